@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The font attribute of a surface and the values the font dialog reports.
+struct FontSpec {
+  QString name = QStringLiteral("Sans Serif");
+  double sizePoints = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+}  // namespace velmora

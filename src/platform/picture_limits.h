@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// The one bound on every picture and canvas the program makes: files it loads, resizes,
+// attribute changes and zooms. It admits a 4000 x 3000 picture zoomed six times
+// (24000 x 18000, 1.7 GB a buffer), which a 24 GiB machine holds several times over.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{24000} * 18000;
+constexpr int kMaxPictureSide = 32767;
+
+constexpr bool fitsPictureLimit(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+}  // namespace velmora
