@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Velmora with its tests and runs them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+VELMORA_BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON
+ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"

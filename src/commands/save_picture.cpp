@@ -1,0 +1,14 @@
+#include "commands/save_picture.h"
+
+#include "commands/file_messages.h"
+#include "platform/picture_file.h"
+
+namespace velmora {
+
+bool saveCommittedPicture(MainContext& context, const QString& path) {
+  const FileResult result = saveBitmapFile(context.surfaces.mem.image(), path);
+  if (!result.ok()) context.services.messageBox.warn(couldNotSaveMessage(path, result.error));
+  return result.ok();
+}
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+
+#include "core/main_context.h"
+#include "core/settings_paths.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+
+namespace velmora {
+
+class CanvasView;
+class ColourBox;
+class SurfaceView;
+
+// The main window. It owns the canvas session, the surfaces and the state of its controls;
+// every Qt event becomes a call of its handler, after which the window shows what the records
+// and surfaces hold.
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Form1(EditorState& state, const Services& services, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  MainContext& context() { return context_; }
+  CanvasView* canvas() const { return canvas_; }
+
+  void startUp(const QString& commandLine, const SettingsPaths& paths = {});
+  // What ending the program means; tests replace it.
+  void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
+  // Shows the state of the records and the damaged parts of the surfaces.
+  void refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  template <typename Handler>
+  void handle(Handler&& handler) {
+    handler();
+    refresh();
+  }
+  QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                       std::function<void()> handler);
+  void buildControls();
+  void buildMenus();
+  void exitProgram();
+
+  EditorState& state_;
+  CanvasSession session_;
+  MainSurfaces surfaces_;
+  MainControls controls_;
+  Services services_;
+  MainContext context_;
+  SettingsPaths paths_;
+  std::function<void()> programEnd_;
+  bool ending_ = false;
+
+  QMenu* fileMenu_ = nullptr;
+  QAction* mnuexit_ = nullptr;
+
+  QWidget* picture6_ = nullptr;
+  CanvasView* canvas_ = nullptr;
+  QScrollBar* hScroll1_ = nullptr;
+  QScrollBar* hScroll2_ = nullptr;
+  QScrollBar* vScroll1_ = nullptr;
+  SurfaceView* picture34_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* help_ = nullptr;
+  ColourBox* picture4_ = nullptr;
+  ColourBox* picture3_ = nullptr;
+  ColourBox* picture8_ = nullptr;
+  ColourBox* picture11_ = nullptr;
+  ColourBox* picture12_ = nullptr;
+};
+
+}  // namespace velmora
