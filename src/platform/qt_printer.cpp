@@ -19,6 +19,8 @@ void QtPrinter::printToPdf(const QString& path) {
   startNewDocument();
   printer_.setOutputFormat(QPrinter::PdfFormat);
   printer_.setOutputFileName(path);
+  // A file has no edge a printer can't reach: (0, 0) is the corner of the page.
+  printer_.setPageMargins(QMarginsF());
 }
 
 void QtPrinter::paintPicture(const Picture& picture, int x, int y) {

@@ -20,7 +20,7 @@ class QtPrinter final : public Printer {
   // A failure to send it is reported by the next endDocument.
   void startNewDocument();
 
-  // Prints the next document to a PDF file, without a dialog.
+  // Prints the next document to a PDF file, without a dialog and without page margins.
   void printToPdf(const QString& path);
 
   void paintPicture(const Picture& picture, int x, int y) override;
