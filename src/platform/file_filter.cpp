@@ -33,7 +33,8 @@ QStringList nameFiltersFromFilter(const QString& filter) {
     QStringList patterns = patternsOf(parts[i + 1]);
     if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
     const QString description = descriptionWithoutPatterns(parts[i], parts[i + 1]);
-    const QString shownPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString shownPatterns =
+        QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     nameFilters.append(description.isEmpty() ? shownPatterns
                                              : description + QLatin1Char(' ') + shownPatterns);
   }

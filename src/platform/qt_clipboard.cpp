@@ -26,6 +26,7 @@ void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
 void QtClipboard::setPicture(const Picture& picture) {
   if (picture.isEmpty()) {
+    // Copying nothing leaves nothing to paste, not the last program's data.
     clear();
     return;
   }

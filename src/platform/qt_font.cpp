@@ -13,8 +13,14 @@ QFont qFontFromSpec(const FontSpec& spec) {
 }
 
 FontSpec fontSpecFromQFont(const QFont& font) {
-  return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(),
-          font.strikeOut()};
+  FontSpec spec;
+  spec.name = font.family();
+  spec.sizePoints = font.pointSizeF();
+  spec.bold = font.bold();
+  spec.italic = font.italic();
+  spec.underline = font.underline();
+  spec.strikethrough = font.strikeOut();
+  return spec;
 }
 
 }  // namespace velmora

@@ -8,8 +8,8 @@ namespace velmora {
 
 QString QtInputBox::ask(const QString& prompt) {
   bool confirmed = false;
-  const QString text = QInputDialog::getText(parent_, boxTitle(), prompt, QLineEdit::Normal,
-                                             QString(), &confirmed);
+  const QString text =
+      QInputDialog::getText(parent_, boxTitle(), prompt, QLineEdit::Normal, QString(), &confirmed);
   return confirmed ? text : QString();
 }
 

@@ -24,8 +24,6 @@ MessageAnswer QtMessageBox::ask(const QString& text, MessageButtons buttons) {
   }
 }
 
-void QtMessageBox::warn(const QString& text) {
-  QMessageBox::warning(parent_, boxTitle(), text);
-}
+void QtMessageBox::warn(const QString& text) { QMessageBox::warning(parent_, boxTitle(), text); }
 
 }  // namespace velmora

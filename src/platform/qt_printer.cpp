@@ -27,7 +27,9 @@ void QtPrinter::paintPicture(const Picture& picture, int x, int y) {
   if (picture.isEmpty() || !beginDocument()) return;
   if (pageWanted_) {
     pageWanted_ = false;
-    if (!printer_.newPage()) keepFirstError(QStringLiteral("the printer could not start a new page"));
+    if (!printer_.newPage()) {
+      keepFirstError(QStringLiteral("the printer could not start a new page"));
+    }
   }
   const double scale = printer_.resolution() / kScreenDotsPerInch;
   const QRectF target(x * scale, y * scale, picture.width() * scale, picture.height() * scale);

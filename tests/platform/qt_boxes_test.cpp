@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "platform/qt_input_box.h"
 #include "platform/qt_message_box.h"

@@ -1,11 +1,12 @@
 #include "platform/qt_clipboard.h"
 
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <gtest/gtest.h>
 
 #include "platform/pixel_buffer.h"
 

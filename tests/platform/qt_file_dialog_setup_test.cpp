@@ -1,9 +1,10 @@
 #include "platform/qt_file_dialog_setup.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "support/scripted_services.h"
 
@@ -23,11 +24,10 @@ class FileDialogSetupTest : public ::testing::Test {
 
 TEST_F(FileDialogSetupTest, SelectsTheEntryOfTheFilterIndex) {
   values.filter = QString::fromUtf8(kMainFilter);
-  for (const auto& [filterIndex, selected] : {std::pair{1, "BITMAPS (*.bmp)"},
-                                              std::pair{2, "ICONS (*.ico)"},
-                                              std::pair{3, "all files (*)"},
-                                              std::pair{0, "BITMAPS (*.bmp)"},
-                                              std::pair{4, "BITMAPS (*.bmp)"}}) {
+  for (const auto& [filterIndex, selected] :
+       {std::pair{1, "BITMAPS (*.bmp)"}, std::pair{2, "ICONS (*.ico)"},
+        std::pair{3, "all files (*)"}, std::pair{0, "BITMAPS (*.bmp)"},
+        std::pair{4, "BITMAPS (*.bmp)"}}) {
     values.filterIndex = filterIndex;
     setUpFileDialog(dialog, values);
     EXPECT_EQ(dialog.selectedNameFilter(), QString::fromUtf8(selected)) << "index " << filterIndex;

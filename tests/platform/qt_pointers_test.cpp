@@ -1,10 +1,11 @@
 #include "platform/qt_pointers.h"
 
+#include <gtest/gtest.h>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/pixel_buffer.h"
 

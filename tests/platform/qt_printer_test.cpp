@@ -1,12 +1,13 @@
 #include "platform/qt_printer.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/pixel_buffer.h"
 
@@ -61,16 +62,19 @@ TEST_F(QtPrinterTest, PicturePixelsAreScreenPixelsAtTheTopLeft) {
   // smoothing unless the file asks for it; pdftoppm would blend small images whatever it says.
   const QString rendered = pdfPath("placed");
   ASSERT_EQ(QProcess::execute(pdftocairo, {QStringLiteral("-r"), QStringLiteral("96"),
-                                         QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                                         path, rendered}),
+                                           QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                                           path, rendered}),
             0);
   const QImage page(rendered + QStringLiteral(".png"));
   ASSERT_FALSE(page.isNull());
   const struct {
     int x, y;
     QRgb expected;
-  } probes[] = {{0, 0, kRedPixel}, {1, 0, kBluePixel}, {3, 2, kBluePixel},
-                {4, 0, 0xFFFFFFFFu}, {0, 3, 0xFFFFFFFFu}};
+  } probes[] = {{0, 0, kRedPixel},
+                {1, 0, kBluePixel},
+                {3, 2, kBluePixel},
+                {4, 0, 0xFFFFFFFFu},
+                {0, 3, 0xFFFFFFFFu}};
   for (const auto& probe : probes) {
     EXPECT_EQ(page.pixel(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
   }

@@ -31,7 +31,8 @@ bool takeChoice(const DialogAnswer& answer, DialogKind kind, CommonDialog& value
     if (file->filterIndex) values.filterIndex = *file->filterIndex;
     return true;
   }
-  if (const auto* colour = std::get_if<Colour>(&answer.choice); colour && kind == DialogKind::Colour) {
+  if (const auto* colour = std::get_if<Colour>(&answer.choice);
+      colour && kind == DialogKind::Colour) {
     values.colour = *colour;
     return true;
   }
@@ -94,7 +95,8 @@ ScriptedInputBox::~ScriptedInputBox() {
 QString ScriptedInputBox::ask(const QString& prompt) {
   prompts.push_back(prompt);
   if (answers.empty()) {
-    ADD_FAILURE() << "an input box asked \"" << prompt.toStdString() << "\" with no answer scripted";
+    ADD_FAILURE() << "an input box asked \"" << prompt.toStdString()
+                  << "\" with no answer scripted";
     return {};
   }
   QString answer = std::move(answers.front());

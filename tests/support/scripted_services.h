@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
-
-#include <QString>
 
 #include "core/services.h"
 
