@@ -10,6 +10,11 @@ constexpr double kScreenDotsPerInch = 96.0;
 
 }  // namespace
 
+QtPrinter::QtPrinter() {
+  // Names the job in print queues and the file the print dialog suggests for a PDF.
+  printer_.setDocName(QStringLiteral("Velmora"));
+}
+
 void QtPrinter::startNewDocument() {
   finishDocument();
   beginFailed_ = false;

@@ -13,6 +13,8 @@ namespace velmora {
 // goes out at endDocument.
 class QtPrinter final : public Printer {
  public:
+  QtPrinter();
+
   // The device the print dialog sets up; call startNewDocument before changing it.
   QPrinter& device() { return printer_; }
 
