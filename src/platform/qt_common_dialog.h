@@ -22,6 +22,9 @@ class QtCommonDialog final : public CommonDialog {
   bool showFont() override;
   bool showPrinter() override;
 
+  // The window the boxes are shown over; it may be made after the service.
+  void setParentWidget(QWidget* parent) { parent_ = parent; }
+
  private:
   bool showFileDialog(QFileDialog::AcceptMode mode);
 

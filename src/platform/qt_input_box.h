@@ -12,6 +12,9 @@ class QtInputBox final : public InputBox {
 
   QString ask(const QString& prompt) override;
 
+  // The window the boxes are shown over; it may be made after the service.
+  void setParentWidget(QWidget* parent) { parent_ = parent; }
+
  private:
   QWidget* parent_;
 };

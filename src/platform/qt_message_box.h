@@ -13,6 +13,9 @@ class QtMessageBox final : public MessageBox {
   MessageAnswer ask(const QString& text, MessageButtons buttons) override;
   void warn(const QString& text) override;
 
+  // The window the boxes are shown over; it may be made after the service.
+  void setParentWidget(QWidget* parent) { parent_ = parent; }
+
  private:
   QWidget* parent_;
 };
