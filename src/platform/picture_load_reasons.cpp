@@ -11,8 +11,8 @@ QString damagedFileReason(const QString& detail) {
 }
 
 QString pictureTooLargeReason(std::int64_t width, std::int64_t height) {
-  return QStringLiteral("The picture is %1 x %2 pixels; Velmora opens pictures of up to %3 million pixels, "
-                        "at most %4 pixels on a side.")
+  return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora opens pictures of up to %3 million "
+                        "pixels and %4 pixels a side.")
       .arg(width)
       .arg(height)
       .arg(kMaxPicturePixels / 1000000)

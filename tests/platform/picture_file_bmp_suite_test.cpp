@@ -108,8 +108,8 @@ std::string rowName(const ::testing::TestParamInfo<SuiteRow>& info) {
   return name.substr(0, name.size() - 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Good, PictureFileBmpSuite, ::testing::ValuesIn(suiteRows(QStringLiteral("g/"), {})), rowName);
-INSTANTIATE_TEST_SUITE_P(Questionable, PictureFileBmpSuite, ::testing::ValuesIn(questionableRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(PictureFileBmpSuiteGood, PictureFileBmpSuite, ::testing::ValuesIn(suiteRows(QStringLiteral("g/"), {})), rowName);
+INSTANTIATE_TEST_SUITE_P(PictureFileBmpSuiteQuestionable, PictureFileBmpSuite, ::testing::ValuesIn(questionableRows()), rowName);
 
 // Run-length codes may skip pixels with a delta or end a row or the bitmap early. Those pixels
 // have no colour in the file; ours are white, where the suite's rendering is transparent.
