@@ -13,7 +13,7 @@ DibPixels decodeRows(const DibHeader& header, std::span<const std::uint8_t> data
   const int height = int(header.height);
   const int bits = header.bitsPerPixel;
   const std::uint64_t rowBytes = (std::uint64_t(width) * bits + 7) / 8;
-  const std::uint64_t stride = (std::uint64_t(width) * bits + 31) / 32 * 4;
+  const std::uint64_t stride = dibRowStride(width, bits);
   const DibRowDecoder decoder(header, alpha);
 
   DibPixels result{PixelBuffer::create(width, height), true};

@@ -41,7 +41,7 @@ DibRowDecoder::DibRowDecoder(const DibHeader& header, DibAlpha alpha)
       alpha_(alpha == DibAlpha::Keep ? header.alphaMask : 0) {
   alphaFill_ = alpha_.mask == 0 ? kOpaque : 0;
   const bool standard32 = bits_ == 32 && header.redMask == 0xFF0000 && header.greenMask == 0xFF00 &&
-                          header.blueMask == 0xFF && (alpha_.mask == 0 || alpha_.mask == kOpaque);
+                          header.blueMask == 0xFF && (alpha_.mask == 0 || alpha_.mask == 0xFF000000u);
   if (bits_ <= 8) {
     layout_ = Layout::Indexed;
   } else if (bits_ == 24) {
