@@ -1,11 +1,12 @@
 #include "platform/bmp_encoder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "platform/byte_writer.h"
 #include "platform/dib_info_header_writer.h"
+#include "platform/row_prefetch.h"
+#include "platform/vector_clones.h"
 
 namespace velmora {
 namespace {
@@ -15,23 +16,14 @@ constexpr std::uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kPixelsPerMetre = 2835;
 // Rows are gathered into blocks of about this size: big enough that each write is cheap,
 // small enough to stay in cache while it is filled and written.
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kBlockBytes = std::size_t{256} << 10;
 
-void storeLittle32(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, sizeof word); }
-
-// Four pixels make twelve stored bytes, written as three words.
-void encodeBgr24(const Pixel* row, int count, std::uint8_t* out) {
-  int x = 0;
-  for (; x + 4 <= count; x += 4, out += 12) {
-    const Pixel a = row[x], b = row[x + 1], c = row[x + 2], d = row[x + 3];
-    storeLittle32(out, (a & 0xFFFFFF) | b << 24);
-    storeLittle32(out + 4, (b >> 8 & 0xFFFF) | c << 16);
-    storeLittle32(out + 8, (c >> 16 & 0xFF) | d << 8);
-  }
-  for (; x < count; ++x, out += 3) {
-    out[0] = std::uint8_t(row[x]);
-    out[1] = std::uint8_t(row[x] >> 8);
-    out[2] = std::uint8_t(row[x] >> 16);
+// Plain byte moves, which the compiler turns into shuffles; see VELMORA_VECTOR_CLONES.
+VELMORA_VECTOR_CLONES void encodeBgr24(const Pixel* __restrict row, int count, std::uint8_t* __restrict out) {
+  for (int x = 0; x < count; ++x) {
+    out[3 * x] = std::uint8_t(row[x]);
+    out[3 * x + 1] = std::uint8_t(row[x] >> 8);
+    out[3 * x + 2] = std::uint8_t(row[x] >> 16);
   }
 }
 
@@ -57,7 +49,9 @@ bool writeBmp(const PixelBuffer& pixels, const ChunkWriter& write) {
   at = putInfoHeader(at, width, height, 24, std::uint32_t(imageBytes), kPixelsPerMetre);
 
   for (int y = height - 1; y >= 0; --y) {
-    encodeBgr24(pixels.row(y), width, at);
+    const Pixel* row = pixels.row(y);
+    forRowInPiecesFetchingNext(width, pixels.row(y > 0 ? y - 1 : 0),
+                               [&](int x, int length) { encodeBgr24(row + x, length, at + 3 * std::size_t(x)); });
     std::fill(at + std::size_t(width) * 3, at + stride, 0);  // padding
     at += stride;
     if (at + stride > block.data() + block.size() || y == 0) {

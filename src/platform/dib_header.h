@@ -38,6 +38,11 @@ struct DibHeaderRead {
   QString error;  // a complete reason when the header cannot be used
 };
 
+// Bytes in a stored row of uncompressed pixels: rows are padded to whole 32-bit words.
+inline std::uint64_t dibRowStride(std::int64_t width, int bitsPerPixel) {
+  return (std::uint64_t(width) * std::uint64_t(bitsPerPixel) + 31) / 32 * 4;
+}
+
 // Reads the header at `offset`. `pixelOffset` is where the file says its pixels start, 0 when
 // it does not say; it bounds the palette, whose length OS/2 v1 headers tell in no other way.
 DibHeaderRead readDibHeader(const ByteReader& bytes, std::uint64_t offset, std::uint64_t pixelOffset);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dib_rle.h"
+#include "platform/row_prefetch.h"
 
 namespace velmora {
 namespace {
@@ -12,16 +13,19 @@ DibPixels decodeRows(const DibHeader& header, std::span<const std::uint8_t> data
   const int height = int(header.height);
   const int bits = header.bitsPerPixel;
   const std::uint64_t rowBytes = (std::uint64_t(width) * bits + 7) / 8;
-  const std::uint64_t stride = (std::uint64_t(width) * bits + 31) / 32 * 4;
+  const std::uint64_t stride = dibRowStride(width, bits);
   const DibRowDecoder decoder(header, alpha);
 
   DibPixels result{PixelBuffer::create(width, height), true};
+  const auto outRow = [&](int r) { return result.pixels->row(header.topDown ? r : height - 1 - r); };
   for (int r = 0; r < height; ++r) {
-    Pixel* out = result.pixels->row(header.topDown ? r : height - 1 - r);
+    Pixel* out = outRow(r);
     const std::uint64_t start = std::uint64_t(r) * stride;
     const std::uint64_t available = start < data.size() ? data.size() - start : 0;
     const int count = available >= rowBytes ? width : int(available * 8 / std::uint64_t(bits));
-    if (count > 0) decoder.decode(data.data() + start, count, out);
+    forRowInPiecesFetchingNext(count, outRow(std::min(r + 1, height - 1)), [&](int x, int length) {
+      decoder.decode(data.data() + start + std::uint64_t(x) * std::uint64_t(bits) / 8, length, out + x);
+    });
     if (count < width) {
       std::fill(out + count, out + width, kUnreadPixel);
       result.complete = false;

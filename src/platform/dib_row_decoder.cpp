@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/vector_clones.h"
+
 namespace velmora {
 namespace {
 
@@ -12,19 +14,11 @@ std::uint32_t loadLittle32(const std::uint8_t* at) {
   return word;  // the machines this runs on are little-endian, like the files
 }
 
-// Four pixels are twelve stored bytes: three word loads instead of twelve byte loads.
-void decodeBgr24(const std::uint8_t* row, int count, Pixel* out) {
-  int x = 0;
-  for (; x + 4 <= count; x += 4, row += 12) {
-    const std::uint32_t a = loadLittle32(row);
-    const std::uint32_t b = loadLittle32(row + 4);
-    const std::uint32_t c = loadLittle32(row + 8);
-    out[x] = kOpaque | a;
-    out[x + 1] = kOpaque | a >> 24 | b << 8;
-    out[x + 2] = kOpaque | b >> 16 | c << 16;
-    out[x + 3] = kOpaque | c >> 8;
+// Plain byte moves, which the compiler turns into shuffles; see VELMORA_VECTOR_CLONES.
+VELMORA_VECTOR_CLONES void decodeBgr24(const std::uint8_t* __restrict row, int count, Pixel* __restrict out) {
+  for (int x = 0; x < count; ++x) {
+    out[x] = kOpaque | Pixel(row[3 * x + 2]) << 16 | Pixel(row[3 * x + 1]) << 8 | row[3 * x];
   }
-  for (; x < count; ++x, row += 3) out[x] = kOpaque | Pixel(row[2]) << 16 | Pixel(row[1]) << 8 | row[0];
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ DibRowDecoder::DibRowDecoder(const DibHeader& header, DibAlpha alpha)
       alpha_(alpha == DibAlpha::Keep ? header.alphaMask : 0) {
   alphaFill_ = alpha_.mask == 0 ? kOpaque : 0;
   const bool standard32 = bits_ == 32 && header.redMask == 0xFF0000 && header.greenMask == 0xFF00 &&
-                          header.blueMask == 0xFF && (alpha_.mask == 0 || alpha_.mask == kOpaque);
+                          header.blueMask == 0xFF && (alpha_.mask == 0 || alpha_.mask == 0xFF000000u);
   if (bits_ <= 8) {
     layout_ = Layout::Indexed;
   } else if (bits_ == 24) {

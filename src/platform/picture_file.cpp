@@ -14,18 +14,20 @@
 namespace velmora {
 namespace {
 
+PictureLoad decodeWithQt(std::span<const std::uint8_t> bytes, const char* format) {
+  const QtPictureRead read = readWithQt(bytes, format);
+  if (!read.error.isEmpty()) return {{}, read.error};
+  return {bitmapFromImage(read.image), {}};
+}
+
 PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {{}, QStringLiteral("The file is empty.")};
   switch (pictureFileKind(bytes)) {
     case PictureFileKind::Bmp: return decodeBmp(bytes);
     case PictureFileKind::Ico: return decodeIco(bytes);
-    case PictureFileKind::Png:
-    case PictureFileKind::Jpeg:
-    case PictureFileKind::Gif: {
-      const QtPictureRead read = readWithQt(bytes, nullptr);
-      if (!read.error.isEmpty()) return {{}, read.error};
-      return {bitmapFromImage(read.image), {}};
-    }
+    case PictureFileKind::Png: return decodeWithQt(bytes, "png");
+    case PictureFileKind::Jpeg: return decodeWithQt(bytes, "jpeg");
+    case PictureFileKind::Gif: return decodeWithQt(bytes, "gif");
     case PictureFileKind::Unknown: break;
   }
   return {{}, notAPictureReason()};

@@ -21,6 +21,8 @@ struct SuiteRow {
   int tolerance = 0;
 };
 
+void PrintTo(const SuiteRow& row, std::ostream* out) { *out << row.file.toStdString(); }
+
 std::vector<SuiteRow> suiteRows(const QString& folder, const QStringList& skipped) {
   std::vector<SuiteRow> rows;
   QFile tsv(testdataPath(QStringLiteral("bmpsuite/descriptions.tsv")));
@@ -102,10 +104,7 @@ TEST_P(PictureFileBmpSuite, LoadsThePixelsOfItsReferenceRendering) {
 }
 
 std::string rowName(const ::testing::TestParamInfo<SuiteRow>& info) {
-  std::string name = info.param.file.toStdString();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name.substr(0, name.size() - 4);
+  return test::testNameOf(info.param.file.chopped(4).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureFileBmpSuiteGood, PictureFileBmpSuite, ::testing::ValuesIn(suiteRows(QStringLiteral("g/"), {})), rowName);

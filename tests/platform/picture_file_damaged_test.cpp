@@ -69,12 +69,7 @@ TEST_P(PictureFileDamaged, FailsWithAReasonOrLoadsTheSamePixelsWhateverMemoryHel
   EXPECT_EQ(test::imageOf(poisonedOnce.picture), test::imageOf(first.picture));
 }
 
-std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
+std::string fileName(const ::testing::TestParamInfo<std::string>& info) { return test::testNameOf(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(PictureFileDamagedData, PictureFileDamaged, ::testing::ValuesIn(damagedAndDoubtfulFiles()), fileName);
 

@@ -10,16 +10,12 @@
 namespace velmora {
 namespace {
 
+using test::pixelsOf;
 using test::appendU32;
 
 constexpr Pixel kClear = 0;  // how a transparent pixel of an icon reads
 
 QString icoPath(const char* name) { return test::testdataPath(QStringLiteral("ico/") + QLatin1String(name)); }
-
-std::vector<Pixel> pixelsOf(const Picture& picture) {
-  if (picture.isEmpty()) return {};
-  return {picture.pixels()->data(), picture.pixels()->data() + picture.pixels()->pixelCount()};
-}
 
 // A bitmap icon entry: a 40-byte header whose height counts the mask, colours, then the mask.
 QByteArray bitmapEntry(int width, int height, int bits, const QByteArray& colours, const QByteArray& mask) {

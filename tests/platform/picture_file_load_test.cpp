@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,16 +11,12 @@
 namespace velmora {
 namespace {
 
+using test::pixelsOf;
 using test::appendU16;
 using test::appendU32;
 using test::bmpFile;
 
 constexpr Pixel kWhite = 0xFFFFFFFF;
-
-std::vector<Pixel> pixelsOf(const Picture& picture) {
-  if (picture.isEmpty()) return {};
-  return {picture.pixels()->data(), picture.pixels()->data() + picture.pixels()->pixelCount()};
-}
 
 QByteArray palette(std::initializer_list<Pixel> colours) {
   QByteArray bytes;
@@ -94,6 +91,22 @@ TEST(PictureFileLoad, PngJpegAndGifLoadThroughQtAsOpaqueBitmapsWhateverTheirName
   const PictureLoad fromJpeg = decodePicture(jpeg);
   ASSERT_TRUE(fromJpeg.ok()) << fromJpeg.error.toStdString();
   EXPECT_EQ(fromJpeg.picture.width(), 8);
+}
+
+// Qt refuses by default to allocate more than 128 MB for one image, which a real photo of
+// 5800 x 5800 needs; ours are bounded by the size limit alone.
+TEST(PictureFileLoad, APictureLargerThanQtsOwnAllocationLimitLoads) {
+  QImage image(5800, 5800, QImage::Format_RGB32);
+  image.fill(qRgb(1, 2, 3));
+  QByteArray png;
+  QBuffer buffer(&png);
+  QImageWriter writer(&buffer, "png");
+  writer.setCompression(1);
+  ASSERT_TRUE(writer.write(image));
+  const PictureLoad load = decodePicture(png);
+  ASSERT_TRUE(load.ok()) << load.error.toStdString();
+  EXPECT_EQ(load.picture.width(), 5800);
+  EXPECT_EQ(load.picture.pixels()->row(5799)[5799], 0xFF010203u);
 }
 
 // The header alone decides: nothing is allocated for a picture over the limit, which is told

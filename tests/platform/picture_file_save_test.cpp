@@ -15,6 +15,7 @@
 namespace velmora {
 namespace {
 
+using test::pixelsOf;
 std::shared_ptr<PixelBuffer> patterned(int width, int height, bool withClearPixels) {
   auto pixels = PixelBuffer::create(width, height);
   for (int y = 0; y < height; ++y) {
@@ -24,11 +25,6 @@ std::shared_ptr<PixelBuffer> patterned(int width, int height, bool withClearPixe
     }
   }
   return pixels;
-}
-
-std::vector<Pixel> pixelsOf(const Picture& picture) {
-  if (picture.isEmpty()) return {};
-  return {picture.pixels()->data(), picture.pixels()->data() + picture.pixels()->pixelCount()};
 }
 
 void writeFile(const QString& path, const QByteArray& contents) {
