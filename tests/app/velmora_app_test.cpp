@@ -1,0 +1,36 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/velmora_app.h"
+#include "core/canvas_view.h"
+#include "platform/picture_file.h"
+#include "platform/pixel_format.h"
+
+namespace velmora {
+namespace {
+
+TEST(VelmoraApp, APictureOnTheCommandLineOpensMaximisedOnTheCanvas) {
+  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/pal8.bmp");
+  const PictureLoad expected = loadPictureFile(picture);
+  ASSERT_TRUE(expected.ok());
+  // The settings files live in the current directory; keep the test's away from the tree.
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  VelmoraApp app({picture});
+  QDir::setCurrent(previous);
+
+  Form1& window = app.mainWindow();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+  const QImage shown = window.canvas()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(expected.picture.width(), expected.picture.height()));
+  for (const auto& [x, y] : {std::pair{0, 0}, {60, 30}, {expected.picture.width() - 1, expected.picture.height() - 1}})
+    EXPECT_EQ(shown.pixel(x, y) | kOpaque, expected.picture.pixels()->row(y)[x]) << x << "," << y;
+  window.setProgramEnd([] {});
+}
+
+}  // namespace
+}  // namespace velmora
