@@ -87,12 +87,13 @@ TEST_F(UndoRedo, RedoAfterDrawingOnAnUndoneCanvasBringsBackTheOlderPicture) {
 TEST_F(UndoRedo, UndoAfterAZoomBringsBackTheEarlierSizeAndKeepsTheBase) {
   toolBarClick(f.context, 1);
   zoom(f.context, 3);
+  const Picture zoomed = f.surfaces.mem.image();
   undo(f.context);
   EXPECT_TRUE(showing(start_));
   EXPECT_EQ(f.session.baseScaleWidth, 40);
+  // The mirror, smaller until the canvas grows, still receives the whole picture.
   redo(f.context);
-  EXPECT_EQ(f.surfaces.picture1.width(), 120);
-  EXPECT_EQ(f.surfaces.mem.height(), 90);
+  EXPECT_TRUE(showing(zoomed));
 }
 
 TEST_F(UndoRedo, WithTheSelectToolTheRestoredPictureBecomesTheSelectionBase) {
