@@ -36,6 +36,13 @@ void setCanvasPicture(MainContext& context, const Picture& picture) {
   if (canvas.width() != oldWidth || canvas.height() != oldHeight) canvasSizeChanged(context);
 }
 
+void resizeCanvas(MainContext& context, int width, int height) {
+  DrawingSurface& canvas = context.surfaces.picture1;
+  if (canvas.width() == width && canvas.height() == height) return;
+  canvas.resize(width, height);
+  canvasSizeChanged(context);
+}
+
 void verticalScrollChanged(MainContext& context, int value) {
   context.controls.vScroll1.value = value;
   context.controls.canvasTop = -value;

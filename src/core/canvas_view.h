@@ -2,21 +2,12 @@
 
 #include <functional>
 
-
+#include "core/canvas_mouse.h"
 #include "core/main_controls.h"
 #include "core/surface_view.h"
 #include "platform/drawing_surface.h"
 
 namespace velmora {
-
-// Mouse event as the canvas handlers take it: button 1 left, 2 right, 4 middle (for a move,
-// the buttons down); modifier bits 1 Shift, 2 Ctrl, 4 Alt; position in canvas pixels.
-struct CanvasMouse {
-  int button = 0;
-  int shift = 0;
-  double x = 0;
-  double y = 0;
-};
 
 // The canvas Picture1 on screen: shows the surface's pixels and the multi-line marker over them,
 // and turns Qt's mouse events into canvas events.

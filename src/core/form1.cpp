@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "commands/canvas_size.h"
+#include "commands/zoom.h"
 #include "core/canvas_view.h"
 #include "core/colour_box.h"
 #include "core/exit_sequence.h"
@@ -73,6 +74,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   setWindowTitle(QStringLiteral("Velmora"));
   buildControls();
   buildMenus();
+  buildDrawingControls();
   refresh();
 }
 
@@ -94,7 +96,7 @@ void Form1::buildControls() {
   picture6_->setAutoFillBackground(true);
 
   canvas_ = new CanvasView(surfaces_.picture1, controls_, picture6_);
-  canvas_->onRepaintNeeded = [this] { handle([this] { surfaces_.picture1.paintPicture(surfaces_.mem.image(), 0, 0); }); };
+  canvas_->onRepaintNeeded = [this] { handle([this] { repaintCanvas(context_); }); };
 
   vScroll1_ = makeScrollBar(QStringLiteral("VScroll1"), Qt::Vertical,
                             QRect(88 - kScrollBarThickness, 32, kScrollBarThickness, kViewportHeight), client);
@@ -184,6 +186,7 @@ void Form1::refresh() {
   picture8_->setColour(controls_.picture8);
   picture11_->setColour(controls_.picture11);
   picture12_->setColour(controls_.picture12);
+  refreshDrawingControls();
 }
 
 void Form1::exitProgram() {

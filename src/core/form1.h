@@ -17,6 +17,7 @@ namespace velmora {
 class CanvasView;
 class ColourBox;
 class SurfaceView;
+class ToolBar;
 
 // The main window. It owns the canvas session, the surfaces and the state of its controls;
 // every Qt event becomes a call of its handler, after which the window shows what the records
@@ -52,6 +53,17 @@ class Form1 : public QMainWindow {
   void buildControls();
   void buildMenus();
   void exitProgram();
+
+  // Drawing: the tool bar, the canvas's mouse events and the Edit (Undo, Redo), Tools and Zoom
+  // menus. In form1_canvas.cpp.
+  void buildDrawingControls();
+  void refreshDrawingControls();
+  ToolBar* toolbar1_ = nullptr;
+  QMenu* mnuedit_ = nullptr;
+  QAction* mnuundo_ = nullptr;
+  QAction* mnuredo_ = nullptr;
+  QMenu* mnutools_ = nullptr;
+  QMenu* mnuzoom_ = nullptr;
 
   EditorState& state_;
   CanvasSession session_;

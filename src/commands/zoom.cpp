@@ -1,0 +1,47 @@
+#include "commands/zoom.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "commands/busy_pointer.h"
+#include "commands/canvas_size.h"
+#include "platform/picture_limits.h"
+
+namespace velmora {
+namespace {
+
+QString zoomRefusedMessage(int factor, std::int64_t width, std::int64_t height) {
+  return QStringLiteral("Velmora cannot zoom to X%1: the picture would be %2 x %3 pixels, more than it can hold.")
+      .arg(factor)
+      .arg(width)
+      .arg(height);
+}
+
+}  // namespace
+
+void zoom(MainContext& context, int factor) {
+  const std::int64_t width = std::llround(double(factor) * context.session.baseScaleWidth);
+  const std::int64_t height = std::llround(double(factor) * context.session.baseScaleHeight);
+  if (!fitsPictureLimit(width, height)) {
+    context.services.messageBox.warn(zoomRefusedMessage(factor, width, height));
+    return;
+  }
+
+  const BusyPointer busy(context.services.pointers);
+  MainSurfaces& surfaces = context.surfaces;
+  const Picture committed = surfaces.mem.image();
+  setCanvasPicture(context, committed);
+  resizeCanvas(context, int(width), int(height));
+  // Nearest neighbour: every picture pixel becomes a whole block, so X1 after X2 gives the
+  // picture back exactly.
+  surfaces.picture1.paintPicture(committed, 0, 0, double(width), double(height));
+  surfaces.mem.paintPicture(committed, 0, 0, double(width), double(height));
+}
+
+void repaintCanvas(MainContext& context) {
+  const BusyPointer busy(context.services.pointers);
+  // The mirror keeps what is drawn on it, so its image already is its whole picture.
+  context.surfaces.picture1.paintPicture(context.surfaces.mem.image(), 0, 0);
+}
+
+}  // namespace velmora
