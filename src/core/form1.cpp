@@ -71,6 +71,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   setWindowTitle(QStringLiteral("Velmora"));
   buildControls();
   buildMenus();
+  buildFileAndOptionCommands();
   refresh();
 }
 

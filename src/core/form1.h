@@ -53,6 +53,13 @@ class Form1 : public QMainWindow {
   void buildMenus();
   void exitProgram();
 
+  // Open, Save and Print, the colour slots with their swatches and the box and fill options
+  // (form1_files.cpp).
+  void buildFileAndOptionCommands();
+  void connectSwatches();
+  class BoxOptionsWindow* form2_ = nullptr;
+  class FillOptionsWindow* filltyp_ = nullptr;
+
   EditorState& state_;
   CanvasSession session_;
   MainSurfaces surfaces_;
