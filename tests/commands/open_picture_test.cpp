@@ -6,8 +6,8 @@
 #include "commands/canvas_size.h"
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
-#include "main_fixture.h"
-#include "pixel_compare.h"
+#include "support/main_fixture.h"
+#include "support/pixel_compare.h"
 #include "platform/pixel_buffer.h"
 
 namespace velmora {
@@ -37,8 +37,9 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
     const QImage expected = shownOverWhite(path);
     ASSERT_FALSE(expected.isNull());
     MainFixture f;
-    // Scrolled away from the top-left corner of a canvas larger than the viewport.
-    setCanvasPicture(f.context, Picture::bitmap(PixelBuffer::filled(900, 600, 0xFFFFFFFF)));
+    // A canvas smaller than the picture to come, still moved and scrolled as an earlier, larger
+    // picture left it.
+    setCanvasPicture(f.context, Picture::bitmap(PixelBuffer::filled(20, 10, 0xFF00FF00)));
     horizontalScrollChanged(f.context, 40);
     verticalScrollChanged(f.context, 10);
     f.scripted.dialog.filterIndex = 3;

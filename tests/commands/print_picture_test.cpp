@@ -1,16 +1,18 @@
-#include <QFile>
-#include <QRegularExpression>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "commands/canvas_size.h"
 #include "commands/print_picture.h"
-#include "main_fixture.h"
-#include "pdf_pages.h"
-#include "picture_rows.h"
-#include "pixel_compare.h"
+#include "platform/picture_image.h"
 #include "platform/qt_printer.h"
+#include "support/main_fixture.h"
+#include "support/picture_rows.h"
+#include "support/pixel_compare.h"
 
 namespace velmora {
 namespace {
@@ -86,7 +88,21 @@ TEST_F(PrintPicture, AFailureToSendTheDocumentIsShownWithTheReason) {
   EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("the printer is out of paper")));
 }
 
+// The pages of a PDF file rendered at 96 dots per inch, so that a picture printed at its own
+// size covers as many pixels of a page as it has.
+std::vector<QImage> renderedPages(const QString& pdf, const QTemporaryDir& dir) {
+  const QString pdftocairo = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
+  const QString prefix = dir.filePath(QStringLiteral("page"));
+  if (QProcess::execute(pdftocairo, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf, prefix}) != 0)
+    return {};
+  std::vector<QImage> pages;
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  for (const QString& file : files) pages.push_back(QImage(dir.filePath(file)));
+  return pages;
+}
+
 TEST(PrintPictureToPdf, TwoCopiesGiveTwoPagesWithThePictureAtTheTopLeftAtItsOwnSize) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) GTEST_SKIP() << "pdftocairo is not installed";
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
   QtPrinter printer;
@@ -95,24 +111,21 @@ TEST(PrintPictureToPdf, TwoCopiesGiveTwoPagesWithThePictureAtTheTopLeftAtItsOwnS
   testing::ScriptedServices& s = f.scripted;
   Services services{s.dialog, s.messageBox, s.inputBox, s.clipboard, printer, s.pointers, s.random};
   MainContext context{f.state, f.session, f.surfaces, f.controls, services};
-  const Picture committed = Picture::bitmap(PixelBuffer::filled(96, 48, 0xFFFF0000));
+  const Picture committed = pictureFromRows({"rrrrrr", "r....r", "rrrrrr"}, kLegend);
   setCanvasPicture(context, committed);
   f.surfaces.mem.setPicture(committed);
   s.dialog.answers = {DialogAnswer::print(2)};
 
   printPicture(context);
 
-  // The document is sent when the command ends, not when the program does.
-  const std::vector<testing::PdfPage> pages = testing::readPdfPages(pdf);
+  // The document went out when the command ended, not at the end of the program.
+  const std::vector<QImage> pages = renderedPages(pdf, dir);
   ASSERT_EQ(pages.size(), 2u);
-  for (const testing::PdfPage& page : pages) {
-    ASSERT_EQ(page.images.size(), 1u);
-    const QRectF& placed = page.images[0];
-    // One inch by half an inch in points, with its top-left corner in the page's top-left margin.
-    EXPECT_NEAR(placed.width(), 72, 0.01);
-    EXPECT_NEAR(placed.height(), 36, 0.01);
-    EXPECT_LT(placed.left(), 36);
-    EXPECT_LT(placed.top(), 36);
+  for (const QImage& page : pages) {
+    // The picture, then white to its right and below it.
+    const QImage corner = page.copy(0, 0, 7, 4);
+    EXPECT_EQ(testing::rowsOf(*bitmapFromImage(corner).pixels(), kLegend),
+              (testing::PixelRows{"rrrrrr.", "r....r.", "rrrrrr.", "......."}));
   }
   EXPECT_TRUE(s.messageBox.warnings.empty());
 }

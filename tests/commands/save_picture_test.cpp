@@ -9,9 +9,9 @@
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
 #include "commands/save_picture.h"
-#include "main_fixture.h"
-#include "picture_rows.h"
-#include "pixel_compare.h"
+#include "support/main_fixture.h"
+#include "support/picture_rows.h"
+#include "support/pixel_compare.h"
 
 namespace velmora {
 namespace {

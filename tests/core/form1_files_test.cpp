@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/canvas_view.h"
 #include "core/colour_box.h"
 #include "core/form1.h"
-#include "pixel_compare.h"
-#include "scripted_services.h"
+#include "support/pixel_compare.h"
+#include "support/scripted_services.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,8 @@ class Form1Files : public ::testing::Test {
  protected:
   Form1Files() {
     form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    // Large enough for the swatches, as the maximised window is.
+    form.resize(800, 600);
     form.show();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -6,7 +6,7 @@
 
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "main_fixture.h"
+#include "support/main_fixture.h"
 #include "options/box_options_window.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_fixture.h"
+#include "support/main_fixture.h"
 #include "options/colour_slots.h"
 
 namespace velmora {

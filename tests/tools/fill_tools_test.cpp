@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/canvas_size.h"
-#include "main_fixture.h"
-#include "picture_rows.h"
+#include "support/main_fixture.h"
+#include "support/picture_rows.h"
 #include "tools/fill_tools.h"
 
 namespace velmora {
@@ -34,6 +34,13 @@ void showOnBoth(MainFixture& f, const PixelRows& rows) {
   f.surfaces.mem.setPicture(picture);
 }
 
+void setFill(MainFixture& f, Colour colour, FillStyle style) {
+  for (DrawingSurface* surface : {&f.surfaces.picture1, &f.surfaces.mem}) {
+    surface->setFillColour(colour);
+    surface->setFillStyle(style);
+  }
+}
+
 struct FillCase {
   const char* name;
   int fillMode;
@@ -52,10 +59,7 @@ TEST_P(FloodFillRelease, PaintsTheSameAreaOnCanvasAndMirror) {
   showOnBoth(f, kRing);
   f.state.leftColor = kBlack;
   f.state.fillMode = c.fillMode;
-  for (DrawingSurface* surface : {&f.surfaces.picture1, &f.surfaces.mem}) {
-    surface->setFillColour(c.fillColour);
-    surface->setFillStyle(c.style);
-  }
+  setFill(f, c.fillColour, c.style);
 
   floodFillRelease(f.context, c.x, c.y);
 
@@ -74,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RRRRRRR", "R####RR", "R#..#RR", "R####RR", "RRRRRRR"}},
         FillCase{"BorderFillFromAPixelOfTheLeftColourPaintsNothing", 0, 1, 1, FillStyle::Solid, kRed, kRing},
         FillCase{"AnAreaAlreadyOfTheFillColourShowsNoChange", 1, 0, 0, FillStyle::Solid, kWhite, kRing},
+        // The surfaces' hatch, anchored at their origin, over the region's pixels only.
+        FillCase{"AHatchStylePaintsItsPatternOverTheArea", 1, 0, 0, FillStyle::DownwardDiagonal, kRed,
+                 {"R.g....", ".####..", ".#..#..", ".####..", "....R.."}},
         FillCase{"TheTransparentStylePaintsNothing", 1, 0, 0, FillStyle::Transparent, kRed, kRing},
         FillCase{"AReleaseOutsideTheCanvasPaintsNothing", 1, -1, 2, FillStyle::Solid, kRed, kRing}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -84,8 +91,7 @@ TEST(FloodFillReleaseColour, MirrorIsFilledOverTheColourReadOnTheCanvas) {
   // The canvas alone shows a grey pixel where the mirror is white.
   f.surfaces.picture1.setPicture(pictureFromRows({"..g....", ".####..", ".#..#..", ".####..", "......g"}, kLegend));
   f.state.fillMode = 1;
-  f.surfaces.picture1.setFillColour(kRed);
-  f.surfaces.mem.setFillColour(kRed);
+  setFill(f, kRed, FillStyle::Solid);
 
   floodFillRelease(f.context, 6, 4);
 
