@@ -19,6 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr int kScrollBarThickness = 17;
+constexpr int kClientWidth = 660;
+constexpr int kClientHeight = 425;
 const QColor kFormBackground(0xC0, 0xC0, 0xC0);
 
 QScrollBar* makeScrollBar(const QString& name, Qt::Orientation orientation, const QRect& place, QWidget* parent) {
@@ -84,6 +86,8 @@ void Form1::buildControls() {
   palette.setColor(QPalette::Window, kFormBackground);
   client->setPalette(palette);
   setCentralWidget(client);
+  // Everything is placed at fixed spots; the window is never smaller than what they need.
+  client->setMinimumSize(kClientWidth, kClientHeight);
 
   picture6_ = new QWidget(client);
   picture6_->setObjectName(QStringLiteral("Picture6"));

@@ -10,6 +10,9 @@ MainSurfaces::MainSurfaces()
       stampicon(builtinStamp()),
       picture34(33, 57) {
   picture1.setAutoSize(true);
+  // Filled shapes start solid on the canvas and its mirror, the style checked in the menu.
+  picture1.setFillStyle(FillStyle::Solid);
+  mem.setFillStyle(FillStyle::Solid);
 }
 
 }  // namespace velmora

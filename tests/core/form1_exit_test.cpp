@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/form1.h"
-#include "scripted_services.h"
+#include "support/scripted_services.h"
 
 namespace velmora {
 namespace {

@@ -17,7 +17,9 @@ TEST(SettingsFile, ReadsNumbersBlanksEmptyAndUnreadableLines) {
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(lines[i].kind, expected[i].kind);
-    if (expected[i].kind == Kind::Number) EXPECT_EQ(lines[i].number, expected[i].number);
+    if (expected[i].kind == Kind::Number) {
+      EXPECT_EQ(lines[i].number, expected[i].number);
+    }
   }
   for (std::size_t i = std::size(expected); i < lines.size(); ++i) EXPECT_TRUE(lines[i].isMissing());
 }

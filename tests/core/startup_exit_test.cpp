@@ -7,7 +7,7 @@
 #include "core/exit_sequence.h"
 #include "core/pen_width.h"
 #include "core/startup.h"
-#include "main_fixture.h"
+#include "support/main_fixture.h"
 #include "platform/picture_file.h"
 #include "platform/pixel_format.h"
 
@@ -241,7 +241,9 @@ TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {
     EXPECT_EQ(QFile::exists(path("velmora.ini")), c.filesWritten);
     EXPECT_EQ(QFile::exists(path("stamp.dat")), c.filesWritten);
     ASSERT_EQ(f.scripted.messageBox.warnings.size(), c.warned ? 1u : 0u);
-    if (c.warned) EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(unwritable));
+    if (c.warned) {
+      EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(unwritable));
+    }
     if (c.save) {
       ASSERT_EQ(f.scripted.dialog.shown.size(), 1u);
       EXPECT_EQ(f.scripted.dialog.shown[0].filter, kPictureFileFilter);

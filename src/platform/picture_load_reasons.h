@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace velmora {
+
+// The reasons a picture file does not load, worded the same way by every decoder. Each is a
+// complete sentence shown after the file's name.
+QString notAPictureReason();
+QString damagedFileReason(const QString& detail);
+QString pictureTooLargeReason(std::int64_t width, std::int64_t height);
+
+}  // namespace velmora

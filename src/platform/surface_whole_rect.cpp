@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "platform/copy_on_write.h"
+#include "platform/drawing_surface.h"
+#include "platform/surface_state.h"
+
+namespace velmora {
+
+// The image commands work in place on whole rectangles, a few plain loops over rows that the
+// compiler vectorises: they run at about the speed of copying the pixels once.
+
+PixelRect DrawingSurface::invertRect(const PixelRect& rect) {
+  State& s = *state_;
+  const PixelRect area = rect.intersected(s.bounds());
+  if (area.isEmpty()) return {};
+  PixelBuffer& pixels = ownPixels(s.pixels);
+  const int count = area.width();
+  for (int y = area.top; y < area.bottom; ++y) {
+    Pixel* row = pixels.row(y) + area.left;
+    for (int x = 0; x < count; ++x) row[x] ^= 0x00FFFFFFu;
+  }
+  return s.record(area);
+}
+
+PixelRect DrawingSurface::mirrorHorizontally(const PixelRect& rect) {
+  State& s = *state_;
+  const PixelRect area = rect.intersected(s.bounds());
+  if (area.isEmpty()) return {};
+  PixelBuffer& pixels = ownPixels(s.pixels);
+  for (int y = area.top; y < area.bottom; ++y) {
+    Pixel* row = pixels.row(y);
+    std::reverse(row + area.left, row + area.right);
+  }
+  return s.record(area);
+}
+
+PixelRect DrawingSurface::mirrorVertically(const PixelRect& rect) {
+  State& s = *state_;
+  const PixelRect area = rect.intersected(s.bounds());
+  if (area.isEmpty()) return {};
+  PixelBuffer& pixels = ownPixels(s.pixels);
+  for (int top = area.top, bottom = area.bottom - 1; top < bottom; ++top, --bottom) {
+    Pixel* upper = pixels.row(top) + area.left;
+    std::swap_ranges(upper, upper + area.width(), pixels.row(bottom) + area.left);
+  }
+  return s.record(area);
+}
+
+}  // namespace velmora
