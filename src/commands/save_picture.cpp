@@ -1,6 +1,7 @@
 #include "commands/save_picture.h"
 
 #include "commands/file_messages.h"
+#include "commands/picture_file_types.h"
 #include "platform/picture_file.h"
 
 namespace velmora {
@@ -9,6 +10,12 @@ bool saveCommittedPicture(MainContext& context, const QString& path) {
   const FileResult result = saveBitmapFile(context.surfaces.mem.image(), path);
   if (!result.ok()) context.services.messageBox.warn(couldNotSaveMessage(path, result.error));
   return result.ok();
+}
+
+bool savePictureAs(MainContext& context) {
+  CommonDialog& dialog = context.services.dialog;
+  offerPictureFileTypes(dialog);
+  return dialog.showSave() && saveCommittedPicture(context, dialog.fileName);
 }
 
 }  // namespace velmora

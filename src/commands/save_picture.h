@@ -10,4 +10,9 @@ namespace velmora {
 // A failure is shown to the user with the file's name and the reason; the old file stays.
 bool saveCommittedPicture(MainContext& context, const QString& path);
 
+// File > Save: asks for a name in the Save dialog, which keeps it for the next Open or Save, and
+// saves the committed picture there. Returns whether it was saved: false after a cancel, which
+// writes nothing, or after a failure, which has been shown.
+bool savePictureAs(MainContext& context);
+
 }  // namespace velmora

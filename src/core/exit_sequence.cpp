@@ -47,13 +47,7 @@ ExitOutcome runExit(MainContext& context, const SettingsPaths& paths) {
   const MessageAnswer answer =
       context.services.messageBox.ask(QStringLiteral("SAVE CHANGES?"), MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return ExitOutcome::Stay;
-  if (answer == MessageAnswer::Yes) {
-    CommonDialog& dialog = context.services.dialog;
-    dialog.filter = kPictureFileFilter;
-    dialog.filterIndex = 1;
-    if (!dialog.showSave()) return ExitOutcome::Stay;
-    if (!saveCommittedPicture(context, dialog.fileName)) return ExitOutcome::Stay;
-  }
+  if (answer == MessageAnswer::Yes && !savePictureAs(context)) return ExitOutcome::Stay;
   writeSettingsFiles(context, paths);
   return ExitOutcome::Quit;
 }

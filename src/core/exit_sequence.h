@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-// The picture file types of the main window's Open and Save dialogs.
-inline const QString kPictureFileFilter =
-    QStringLiteral("BITMAPS (*.bmp)|*.bmp|ICONS (*.ico)|*.ico|all files (*.*)|*.*");
-
 enum class ExitOutcome { Stay, Quit };
 
 // File > Exit, and closing the main window any other way: asks whether to save, then writes

@@ -75,6 +75,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   buildControls();
   buildMenus();
   buildDrawingControls();
+  buildFileAndOptionCommands();
   refresh();
 }
 

@@ -64,6 +64,12 @@ class Form1 : public QMainWindow {
   QAction* mnuredo_ = nullptr;
   QMenu* mnutools_ = nullptr;
   QMenu* mnuzoom_ = nullptr;
+  // Open, Save and Print, the colour slots with their swatches and the box and fill options
+  // (form1_files.cpp).
+  void buildFileAndOptionCommands();
+  void connectSwatches();
+  class BoxOptionsWindow* form2_ = nullptr;
+  class FillOptionsWindow* filltyp_ = nullptr;
 
   EditorState& state_;
   CanvasSession session_;

@@ -1,5 +1,6 @@
 #include "core/tool_steps.h"
 
+#include "tools/fill_tools.h"
 #include "tools/line_tools.h"
 #include "tools/shape_tools.h"
 
@@ -49,7 +50,7 @@ void runDragStep(MainContext& context, float x, float y) {
   }
 }
 
-void runReleaseStep(MainContext& context, [[maybe_unused]] float x, [[maybe_unused]] float y) {
+void runReleaseStep(MainContext& context, float x, float y) {
   switch (context.state.currentTool) {
     case ToolCode::Line:
       lineRelease(context);
@@ -59,6 +60,12 @@ void runReleaseStep(MainContext& context, [[maybe_unused]] float x, [[maybe_unus
       break;
     case ToolCode::Box:
       boxRelease(context);
+      break;
+    case ToolCode::RetrieveColour:
+      retrieveColourRelease(context, x, y);
+      break;
+    case ToolCode::FloodFill:
+      floodFillRelease(context, x, y);
       break;
     default:
       break;

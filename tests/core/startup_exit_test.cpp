@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/picture_file_types.h"
 #include "core/exit_sequence.h"
 #include "core/pen_width.h"
 #include "core/startup.h"

@@ -1,0 +1,104 @@
+// The flood fill tool's release step on a 4000 x 3000 picture, which fills the canvas and then
+// the mirror, beside one surface's flood fill of the same picture and a memcpy of it. The tool
+// is meant to cost little more than the two fills it makes.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "commands/canvas_size.h"
+#include "core/main_context.h"
+#include "platform/pixel_format.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_common_dialog.h"
+#include "platform/qt_input_box.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_pointers.h"
+#include "platform/qt_printer.h"
+#include "platform/seeded_random.h"
+#include "support/memcpy_baseline.h"
+#include "tools/fill_tools.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+constexpr std::size_t kBytes = std::size_t(kWidth) * kHeight * sizeof(Pixel);
+constexpr Colour kGrey = rgbColour(128, 128, 128);
+
+// The main window's records and surfaces with the program's own services, without the window.
+struct MainRecords {
+  MainRecords() : dialog(nullptr, printer), messageBox(nullptr), inputBox(nullptr) {}
+
+  EditorState state;
+  CanvasSession session;
+  MainSurfaces surfaces;
+  MainControls controls;
+  QtPrinter printer;
+  QtCommonDialog dialog;
+  QtMessageBox messageBox;
+  QtInputBox inputBox;
+  QtClipboard clipboard;
+  QtPointers pointers;
+  SeededRandom random;
+  Services services{dialog, messageBox, inputBox, clipboard, printer, pointers, random};
+  MainContext context{state, session, surfaces, controls, services};
+};
+
+void BM_Memcpy(benchmark::State& state) { runMemcpyBaseline(state, kBytes); }
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+// Each iteration fills the whole white (or grey) picture with the other colour, so that every
+// fill covers the same 12 million pixels; one fill before timing grows the scratch that fills
+// keep between calls.
+void BM_OneSurfaceFloodFill(benchmark::State& state) {
+  const auto mode = FloodMode(state.range(0));
+  DrawingSurface surface(kWidth, kHeight);
+  surface.setFillStyle(FillStyle::Solid);
+  Colour found = kWhite;
+  auto fill = [&] {
+    const Colour next = found == kWhite ? kGrey : kWhite;
+    surface.setFillColour(next);
+    surface.floodFill(kWidth / 2, kHeight / 2, mode == FloodMode::Surface ? found : kBlack, mode);
+    found = next;
+  };
+  fill();
+  for (auto _ : state) fill();
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_OneSurfaceFloodFill)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FloodFillTool(benchmark::State& state) {
+  MainRecords records;
+  MainContext& context = records.context;
+  const Picture white = Picture::bitmap(PixelBuffer::filled(kWidth, kHeight, pixelFromColour(kWhite)));
+  setCanvasPicture(context, white);
+  context.surfaces.mem.setPicture(white);
+  context.state.fillMode = int(state.range(0));
+  context.state.leftColor = kBlack;
+  Colour found = kWhite;
+  auto release = [&] {
+    const Colour next = found == kWhite ? kGrey : kWhite;
+    context.surfaces.picture1.setFillColour(next);
+    context.surfaces.mem.setFillColour(next);
+    floodFillRelease(context, kWidth / 2, kHeight / 2);
+    found = next;
+  };
+  release();
+  for (auto _ : state) release();
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_FloodFillTool)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+  // Text and printers need the application; nothing is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

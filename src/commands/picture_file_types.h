@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/common_dialog.h"
+
+namespace velmora {
+
+// The picture file types offered by the main window's Open and Save dialogs.
+inline const QString kPictureFileFilter =
+    QStringLiteral("BITMAPS (*.bmp)|*.bmp|ICONS (*.ico)|*.ico|all files (*.*)|*.*");
+
+// Every Open or Save of a picture starts with the type list and its first entry selected,
+// whatever entry the user chose the time before.
+inline void offerPictureFileTypes(CommonDialog& dialog) {
+  dialog.filter = kPictureFileFilter;
+  dialog.filterIndex = 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "commands/canvas_size.h"
+#include "commands/print_picture.h"
+#include "platform/picture_image.h"
+#include "platform/qt_printer.h"
+#include "support/main_fixture.h"
+#include "support/picture_rows.h"
+#include "support/pixel_compare.h"
+
+namespace velmora {
+namespace {
+
+using testing::DialogAnswer;
+using testing::MainFixture;
+using testing::pictureFromRows;
+using testing::RecordingPrinter;
+using testing::samePixels;
+using PrintEvent = RecordingPrinter::Event::Kind;
+
+const testing::ColourLegend kLegend = {{'.', kWhite}, {'r', kRed}, {'k', kBlack}};
+
+class PrintPicture : public ::testing::Test {
+ protected:
+  PrintPicture() {
+    const Picture committed = pictureFromRows({"r..r", ".rr.", "r..r"}, kLegend);
+    setCanvasPicture(f.context, committed);
+    f.surfaces.mem.setPicture(committed);
+    // A select rectangle or placement outline that is on the canvas only.
+    f.surfaces.picture1.setPicture(pictureFromRows({"kkkk", "k..k", "kkkk"}, kLegend));
+  }
+  std::vector<PrintEvent> eventKinds() const {
+    std::vector<PrintEvent> kinds;
+    for (const auto& event : f.scripted.printer.events) kinds.push_back(event.kind);
+    return kinds;
+  }
+
+  MainFixture f;
+};
+
+TEST_F(PrintPicture, PrintsTheCommittedPictureOncePerCopyAtTheTopLeftAndSendsTheDocument) {
+  f.scripted.dialog.answers = {DialogAnswer::print(2)};
+
+  printPicture(f.context);
+
+  EXPECT_EQ(eventKinds(), (std::vector{PrintEvent::Paint, PrintEvent::NewPage, PrintEvent::Paint,
+                                        PrintEvent::NewPage, PrintEvent::End}));
+  for (const auto& event : f.scripted.printer.events) {
+    if (event.kind != PrintEvent::Paint) continue;
+    EXPECT_EQ(event.x, 0);
+    EXPECT_EQ(event.y, 0);
+    EXPECT_TRUE(samePixels(*event.picture.pixels(), f.surfaces.mem.pixels()));
+  }
+  EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), f.surfaces.mem.pixels())) << "the outline is still shown";
+  EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+}
+
+TEST_F(PrintPicture, NoCopiesPrintsNothingButEndsTheDocument) {
+  f.scripted.dialog.answers = {DialogAnswer::print(0)};
+  printPicture(f.context);
+  EXPECT_EQ(eventKinds(), std::vector{PrintEvent::End});
+}
+
+TEST_F(PrintPicture, CancelPrintsNothing) {
+  f.scripted.dialog.copies = 3;
+  f.scripted.dialog.answers = {DialogAnswer::cancel()};
+  const Picture shown = f.surfaces.picture1.image();
+
+  printPicture(f.context);
+
+  EXPECT_TRUE(f.scripted.printer.events.empty());
+  EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), *shown.pixels()));
+}
+
+TEST_F(PrintPicture, AFailureToSendTheDocumentIsShownWithTheReason) {
+  f.scripted.printer.failEndWith = QStringLiteral("the printer is out of paper");
+  f.scripted.dialog.answers = {DialogAnswer::print(1)};
+
+  printPicture(f.context);
+
+  ASSERT_EQ(f.scripted.messageBox.warnings.size(), 1u);
+  EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("the printer is out of paper")));
+}
+
+// The pages of a PDF file rendered at 96 dots per inch, so that a picture printed at its own
+// size covers as many pixels of a page as it has.
+std::vector<QImage> renderedPages(const QString& pdf, const QTemporaryDir& dir) {
+  const QString pdftocairo = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
+  const QString prefix = dir.filePath(QStringLiteral("page"));
+  if (QProcess::execute(pdftocairo, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf, prefix}) != 0)
+    return {};
+  std::vector<QImage> pages;
+  const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+  for (const QString& file : files) pages.push_back(QImage(dir.filePath(file)));
+  return pages;
+}
+
+TEST(PrintPictureToPdf, TwoCopiesGiveTwoPagesWithThePictureAtTheTopLeftAtItsOwnSize) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty()) GTEST_SKIP() << "pdftocairo is not installed";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+  QtPrinter printer;
+  printer.printToPdf(pdf);
+  MainFixture f;
+  testing::ScriptedServices& s = f.scripted;
+  Services services{s.dialog, s.messageBox, s.inputBox, s.clipboard, printer, s.pointers, s.random};
+  MainContext context{f.state, f.session, f.surfaces, f.controls, services};
+  const Picture committed = pictureFromRows({"rrrrrr", "r....r", "rrrrrr"}, kLegend);
+  setCanvasPicture(context, committed);
+  f.surfaces.mem.setPicture(committed);
+  s.dialog.answers = {DialogAnswer::print(2)};
+
+  printPicture(context);
+
+  // The document went out when the command ended, not at the end of the program.
+  const std::vector<QImage> pages = renderedPages(pdf, dir);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const QImage& page : pages) {
+    // The picture, then white to its right and below it.
+    const QImage corner = page.copy(0, 0, 7, 4);
+    EXPECT_EQ(testing::rowsOf(*bitmapFromImage(corner).pixels(), kLegend),
+              (testing::PixelRows{"rrrrrr.", "r....r.", "rrrrrr.", "......."}));
+  }
+  EXPECT_TRUE(s.messageBox.warnings.empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include "commands/canvas_size.h"
+#include "commands/open_picture.h"
+#include "commands/picture_file_types.h"
+#include "commands/save_picture.h"
+#include "support/main_fixture.h"
+#include "support/picture_rows.h"
+#include "support/pixel_compare.h"
+
+namespace velmora {
+namespace {
+
+using testing::DialogAnswer;
+using testing::DialogKind;
+using testing::MainFixture;
+using testing::pictureFromRows;
+using testing::samePixels;
+
+const testing::ColourLegend kLegend = {{'.', kWhite}, {'r', kRed}, {'b', kBlue}, {'k', kBlack}};
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SavePicture : public ::testing::Test {
+ protected:
+  SavePicture() {
+    // An odd width, so that the file's rows need padding.
+    const Picture committed = pictureFromRows({"r.b..", "kkk.r", ".b.rk"}, kLegend);
+    setCanvasPicture(f.context, committed);
+    f.surfaces.mem.setPicture(committed);
+    // A transient mark on the canvas alone, which must not reach the file.
+    f.surfaces.picture1.setPicture(pictureFromRows({"kkkkk", "kkkkk", "kkkkk"}, kLegend));
+  }
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  void expectBitmapOfMem(const QString& file) {
+    const QByteArray bytes = readFile(file);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24) << "bits per pixel";
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u) << "compression";
+    EXPECT_TRUE(samePixels(f.surfaces.mem.pixels(), QImage::fromData(bytes, "BMP")));
+  }
+
+  QTemporaryDir dir;
+  MainFixture f;
+};
+
+TEST_F(SavePicture, WritesTheMirrorAsA24BitBitmapWhateverTheTypeOrName) {
+  const struct {
+    const char* name;
+    std::optional<int> filterIndex;
+  } cases[] = {{"picture.bmp", std::nullopt}, {"picture-icons-entry.bmp", 2}, {"picture.ico", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.scripted.dialog.answers = {DialogAnswer::file(path(c.name), c.filterIndex)};
+
+    EXPECT_TRUE(savePictureAs(f.context));
+
+    expectBitmapOfMem(path(c.name));
+    const testing::ShownDialog& shown = f.scripted.dialog.shown.back();
+    EXPECT_EQ(shown.kind, DialogKind::Save);
+    EXPECT_EQ(shown.filter, kPictureFileFilter);
+    EXPECT_EQ(shown.filterIndex, 1);
+  }
+  EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+}
+
+TEST_F(SavePicture, TheNameStaysForTheNextDialogUntilAnOpenEmptiesIt) {
+  const QString saved = path("kept.bmp");
+  f.scripted.dialog.answers = {DialogAnswer::file(saved), DialogAnswer::cancel(), DialogAnswer::file(saved),
+                               DialogAnswer::cancel()};
+  ASSERT_TRUE(savePictureAs(f.context));
+  const QByteArray written = readFile(saved);
+  // A cancelled Save does not write the changed picture over the last saved file.
+  f.surfaces.mem.filledBox(0, 0, 5, 3, kBlue);
+  EXPECT_FALSE(savePictureAs(f.context));
+  EXPECT_EQ(readFile(saved), written);
+
+  openPicture(f.context);
+  EXPECT_FALSE(savePictureAs(f.context));
+
+  const std::vector<testing::ShownDialog>& shown = f.scripted.dialog.shown;
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_TRUE(shown[0].fileName.isEmpty());
+  EXPECT_EQ(shown[1].fileName, saved);
+  EXPECT_EQ(shown[2].kind, DialogKind::Open);
+  EXPECT_EQ(shown[2].fileName, saved);
+  EXPECT_TRUE(shown[3].fileName.isEmpty());
+}
+
+TEST_F(SavePicture, AFailureIsShownWithTheNameAndTheReason) {
+  const QString unwritable = path("no-such-folder/picture.bmp");
+  f.scripted.dialog.answers = {DialogAnswer::file(unwritable)};
+
+  EXPECT_FALSE(savePictureAs(f.context));
+
+  ASSERT_EQ(f.scripted.messageBox.warnings.size(), 1u);
+  const QString& warning = f.scripted.messageBox.warnings[0];
+  EXPECT_TRUE(warning.contains(unwritable));
+  EXPECT_GT(warning.size(), warning.indexOf(unwritable) + unwritable.size() + 4) << "no reason given";
+  EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/pixel_buffer.h"
+
+namespace velmora::testing {
+
+// Whether two pictures have the same size and the same colour at every pixel (alpha included).
+bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other);
+// As above, against an image read by Qt, compared in Qt's 0xAARRGGBB layout.
+bool samePixels(const PixelBuffer& pixels, const QImage& image);
+
+}  // namespace velmora::testing
