@@ -15,7 +15,7 @@ PixelRect DrawingSurface::floodFill(double x, double y, Colour colour, FloodMode
   if (startsOnColour != (mode == FloodMode::Surface)) return {};
   const auto& spans = s.flood.find(ownPixels(s.pixels), at.x, at.y, colour, mode);
   SpanPainter painter = s.painter();
-  for (const FloodSpan& span : spans) painter.paint(span.y, span.left, span.right, ink);
+  painter.paint(spans, ink);
   return s.record(painter.touched());
 }
 
