@@ -47,10 +47,12 @@ struct SameColour {
   Lanes4 operator()(Pixels4 p) const { return p == colour; }
 };
 
+// One test for both conditions: p ^ border is 0 for the border colour, at least 0xFF000000 for
+// a marked pixel, and in between for the pixels sought.
 struct NotBorder {
   Pixel border;
-  bool operator()(Pixel p) const { return p != border && std::int32_t(p) < 0; }
-  Lanes4 operator()(Pixels4 p) const { return (p != border) & (Lanes4(p) < 0); }
+  bool operator()(Pixel p) const { return ((p ^ border) - 1u) < 0x00FFFFFFu; }
+  Lanes4 operator()(Pixels4 p) const { return ((p ^ border) - 1u) >> 24 == 0; }
 };
 
 template <class Match>
@@ -133,7 +135,9 @@ class Scanner {
         ++x;
         continue;
       }
-      const int left = claimLeftwards(row, x);
+      // Only a run at the start of the range can reach further left: inside it, the pixel left
+      // of x has just been tested.
+      const int left = x == from ? claimLeftwards(row, x) : x;
       const int right = claimRightwards(row, x);
       const FloodRegion::PendingRun run{y, left, right, y - parent.y, parent.left, parent.right};
       if (first && !found) {

@@ -61,18 +61,24 @@ void paintRows(PixelBuffer& pixels, const PixelRect& area, const Ink& ink) {
 template <DrawMode mode>
 PixelRect paintAreas(PixelBuffer& pixels, const std::vector<PixelRect>& areas, const Ink& ink) {
   const PixelRect surface{0, 0, pixels.width(), pixels.height()};
-  PixelRect touched;
+  // Plain bounds rather than PixelRect::united: every area painted is non-empty.
+  PixelRect touched{surface.right, surface.bottom, surface.left, surface.top};
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (i + kAhead < areas.size()) {
-      const PixelRect next = areas[i + kAhead].intersected(surface);
-      if (!next.isEmpty()) __builtin_prefetch(pixels.row(next.top) + next.left, 1);
+      const PixelRect& next = areas[i + kAhead];
+      if (next.top >= 0 && next.top < surface.bottom && next.left >= 0 && next.left < surface.right) {
+        __builtin_prefetch(pixels.row(next.top) + next.left, 1);
+      }
     }
     const PixelRect area = areas[i].intersected(surface);
     if (area.isEmpty()) continue;
     paintRows<mode>(pixels, area, ink);
-    touched = touched.united(area);
+    touched.left = std::min(touched.left, area.left);
+    touched.top = std::min(touched.top, area.top);
+    touched.right = std::max(touched.right, area.right);
+    touched.bottom = std::max(touched.bottom, area.bottom);
   }
-  return touched;
+  return touched.isEmpty() ? PixelRect{} : touched;
 }
 
 }  // namespace
