@@ -60,13 +60,14 @@ class Scanner {
  public:
   Scanner(PixelBuffer& pixels, Match match, std::vector<PixelRect>& blocks,
           std::vector<FloodRegion::PendingRun>& pending)
-      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match),
+      : base_(pixels.data()), stride_(std::size_t(pixels.width())), width_(pixels.width()), height_(pixels.height()), match_(match),
         blocks_(blocks), pending_(pending) {}
 
   void run(int x, int y) {
-    if (!match_(pixels_.row(y)[x])) return;
-    const int left = claimLeftwards(pixels_.row(y), x);
-    const int right = claimRightwards(pixels_.row(y), x);
+    Pixel* row = rowAt(y);
+    if (!match_(row[x])) return;
+    const int left = claimLeftwards(row, x);
+    const int right = claimRightwards(row, x);
     // The first run has no parent: both neighbouring rows are searched in full.
     pending_.push_back({y, left, right, 1, left, left});
     while (!pending_.empty()) {
@@ -83,10 +84,10 @@ class Scanner {
   // solid areas and straight-sided shapes, their rows make one block.
   void follow(FloodRegion::PendingRun run) {
     PixelRect block{run.left, run.y, run.right, run.y + 1};
+    FloodRegion::PendingRun next = run;  // what the search ahead finds
     for (;;) {
       search(run.y - run.direction, run.left, run.parentLeft, run, nullptr);
       search(run.y - run.direction, run.parentRight, run.right, run, nullptr);
-      FloodRegion::PendingRun next{};
       if (!search(run.y + run.direction, run.left, run.right, run, &next)) break;
       if (next.left != block.left || next.right != block.right) {
         blocks_.push_back(block);
@@ -112,7 +113,7 @@ class Scanner {
       const int next = y + run.direction;
       if (next < 0 || next >= height_) return y;
       prefetchAhead(next, run.direction, run.left);
-      Pixel* row = pixels_.row(next);
+      Pixel* row = rowAt(next);
       if (!holdsExactly(row, run.left, run.right)) return y;
       for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
       y = next;
@@ -122,9 +123,9 @@ class Scanner {
   // Claims every run of row y that touches [from, to), as a neighbour of `parent`, and queues it;
   // the first one goes to `first` instead, when asked for. Returns whether there was one.
   bool search(int y, int from, int to, const FloodRegion::PendingRun& parent, FloodRegion::PendingRun* first) {
-    if (y < 0 || y >= height_ || from >= to) return false;
+    if (from >= to || y < 0 || y >= height_) return false;
     prefetchAhead(y, y - parent.y, from);
-    Pixel* row = pixels_.row(y);
+    Pixel* row = rowAt(y);
     bool found = false;
     for (int x = from; x < to;) {
       if (x + kBlock <= to && !anyMatch(row + x)) {
@@ -153,7 +154,7 @@ class Scanner {
 
   void prefetchAhead(int y, int direction, int x) const {
     const int ahead = y + kRowsAhead * direction;
-    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.row(ahead) + x, 1);
+    if (ahead >= 0 && ahead < height_) __builtin_prefetch(rowAt(ahead) + x, 1);
   }
 
   bool holdsExactly(const Pixel* row, int left, int right) const {
@@ -189,10 +190,13 @@ class Scanner {
     return x;
   }
 
+  Pixel* rowAt(int y) const { return base_ + std::size_t(y) * stride_; }
+
   bool allMatch(const Pixel* p) const { return allLanes(match_(load4(p)) & match_(load4(p + 4))); }
   bool anyMatch(const Pixel* p) const { return anyLane(match_(load4(p)) | match_(load4(p + 4))); }
 
-  PixelBuffer& pixels_;
+  Pixel* const base_;
+  const std::size_t stride_;
   const int width_;
   const int height_;
   const Match match_;
