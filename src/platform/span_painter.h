@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/drawing_surface.h"
 #include "platform/ink.h"
@@ -21,8 +22,10 @@ class SpanPainter {
   int height() const { return height_; }
 
   // Paints the pixels [left, right) of row y.
-  void paint(int y, int left, int right, const Ink& ink);
-  void paintPixel(int x, int y, const Ink& ink) { paint(y, x, x + 1, ink); }
+  void paint(int y, int left, int right, const Ink& ink) { paint({left, y, right, y + 1}, ink); }
+  void paintPixel(int x, int y, const Ink& ink) { paint({x, y, x + 1, y + 1}, ink); }
+  void paint(const PixelRect& area, const Ink& ink);
+  void paint(const std::vector<PixelRect>& areas, const Ink& ink);
 
   // The bounding rectangle of every pixel painted so far.
   const PixelRect& touched() const { return touched_; }

@@ -13,9 +13,9 @@ PixelRect DrawingSurface::floodFill(double x, double y, Colour colour, FloodMode
   // a shared buffer shared.
   const bool startsOnColour = s.pixels->row(at.y)[at.x] == pixelFromColour(colour);
   if (startsOnColour != (mode == FloodMode::Surface)) return {};
-  const auto& spans = s.flood.find(ownPixels(s.pixels), at.x, at.y, colour, mode);
+  const auto& region = s.flood.find(ownPixels(s.pixels), at.x, at.y, colour, mode);
   SpanPainter painter = s.painter();
-  for (const FloodSpan& span : spans) painter.paint(span.y, span.left, span.right, ink);
+  painter.paint(region, ink);
   return s.record(painter.touched());
 }
 

@@ -61,6 +61,7 @@ int DrawingSurface::textWidth(const QString& text) const {
   return QFontMetrics(qtFont(state_->font)).horizontalAdvance(text);
 }
 
+// Text is printed a line at a time, so any text is one line high: the step printText moves down.
 int DrawingSurface::textHeight(const QString& /*text*/) const {
   return QFontMetrics(qtFont(state_->font)).lineSpacing();
 }

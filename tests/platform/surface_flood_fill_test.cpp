@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing_surface.h"
 #include "surface_art.h"
@@ -121,6 +124,57 @@ TEST(SurfaceFloodFill, HatchFillPaintsOnlyThePatternAndKeepsTheRest) {
   // The untouched pixels were marked while the region was worked out and must be whole again.
   const PixelBuffer& pixels = surface.pixels();
   EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + pixels.pixelCount(), [](Pixel p) { return p >= kOpaque; }));
+}
+
+// Irregular walls give runs of every length that meet, split and turn back; the region must be
+// exactly what a plain pixel-by-pixel search from the start finds.
+TEST(SurfaceFloodFill, IrregularRegionsMatchAPixelByPixelSearch) {
+  constexpr int kWidth = 61, kHeight = 43;
+  std::mt19937 random(3);
+  auto pixels = PixelBuffer::create(kWidth, kHeight);
+  for (std::size_t i = 0; i < pixels->pixelCount(); ++i) {
+    pixels->data()[i] = pixelFromColour(random() % 100 < 38 ? kBlack : (random() % 2 ? kWhite : kLightGrey));
+  }
+  const Picture walls = Picture::bitmap(std::move(pixels));
+  auto region = [&](int x0, int y0, FloodMode mode) {
+    const Pixel start = walls.pixels()->row(y0)[x0];
+    auto inside = [&](int x, int y) {
+      const Pixel p = walls.pixels()->row(y)[x];
+      return mode == FloodMode::Border ? p != pixelFromColour(kBlack) : p == start;
+    };
+    std::vector<bool> seen(std::size_t(kWidth * kHeight), false);
+    std::vector<std::pair<int, int>> queue{{x0, y0}};
+    seen[std::size_t(y0 * kWidth + x0)] = true;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      const auto [x, y] = queue[i];
+      for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+        if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight || seen[std::size_t(ny * kWidth + nx)] || !inside(nx, ny)) continue;
+        seen[std::size_t(ny * kWidth + nx)] = true;
+        queue.push_back({nx, ny});
+      }
+    }
+    return seen;
+  };
+  for (int start = 0; start < 40; ++start) {
+    const int x = int(random() % kWidth), y = int(random() % kHeight);
+    const Pixel startPixel = walls.pixels()->row(y)[x];
+    if (startPixel == pixelFromColour(kBlack)) continue;
+    for (const FloodMode mode : {FloodMode::Border, FloodMode::Surface}) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y << (mode == FloodMode::Border ? " border" : " surface"));
+      DrawingSurface surface(kWidth, kHeight);
+      surface.setPicture(walls);
+      surface.setFillStyle(FillStyle::Solid);
+      surface.setFillColour(kRed);
+      surface.floodFill(x, y, mode == FloodMode::Border ? kBlack : colourFromPixel(startPixel), mode);
+      const std::vector<bool> expected = region(x, y, mode);
+      for (int py = 0; py < kHeight; ++py) {
+        for (int px = 0; px < kWidth; ++px) {
+          const Pixel want = expected[std::size_t(py * kWidth + px)] ? pixelFromColour(kRed) : walls.pixels()->row(py)[px];
+          ASSERT_EQ(surface.pixels().row(py)[px], want) << px << ", " << py;
+        }
+      }
+    }
+  }
 }
 
 TEST(SurfaceFloodFill, FillsAHugeSingleColourSurfaceWithoutRecursion) {

@@ -26,6 +26,13 @@ TEST(SurfaceWholeRect, MirrorsReverseTheColumnsOrRowsOfTheRectangle) {
   EXPECT_EQ(horizontal.mirrorHorizontally({1, 0, 9, 2}), (PixelRect{1, 0, 4, 2}));
   EXPECT_EQ(artOf(horizontal), art({"#.br", "g..#", "..r#"}));
 
+  // A long row, reversed a block of pixels at a time.
+  DrawingSurface wide(37, 1);
+  for (int x = 0; x < 37; ++x) wide.filledBox(x, 0, x + 1, 1, Colour(x));
+  wide.mirrorHorizontally({2, 0, 37, 1});
+  for (int x = 2; x < 37; ++x) EXPECT_EQ(wide.readPoint(x, 0), Colour(38 - x)) << x;
+  EXPECT_EQ(wide.readPoint(1, 0), Colour(1));
+
   DrawingSurface vertical(4, 3);
   vertical.setPicture(picture);
   EXPECT_EQ(vertical.mirrorVertically({0, 0, 3, 3}), (PixelRect{0, 0, 3, 3}));
