@@ -11,18 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/qt_services.h"
 #include "commands/canvas_size.h"
 #include "core/canvas_view.h"
 #include "core/form1.h"
 #include "core/tool_bar.h"
 #include "platform/pixel_format.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_common_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_pointers.h"
-#include "platform/qt_printer.h"
-#include "platform/seeded_random.h"
 #include "support/memcpy_baseline.h"
 
 namespace velmora::bench {
@@ -39,9 +33,9 @@ constexpr std::size_t kZoomedBytes =
 // same callbacks the widgets call, and the repaint is rendered by hand.
 class BenchWindow {
  public:
-  BenchWindow() : dialog_(nullptr, printer_), messageBox_(nullptr), inputBox_(nullptr) {
-    form_ = std::make_unique<Form1>(state_, services_);
-    pointers_.setCanvas(form_->canvas());
+  BenchWindow() {
+    form_ = std::make_unique<Form1>(state_, services_.services());
+    services_.attach(form_.get(), form_->canvas());
   }
 
   void open(int width, int height) {
@@ -67,14 +61,7 @@ class BenchWindow {
 
  private:
   EditorState state_;
-  QtPrinter printer_;
-  QtCommonDialog dialog_;
-  QtMessageBox messageBox_;
-  QtInputBox inputBox_;
-  QtClipboard clipboard_;
-  QtPointers pointers_;
-  SeededRandom random_;
-  Services services_{dialog_, messageBox_, inputBox_, clipboard_, printer_, pointers_, random_};
+  QtServices services_;
   std::unique_ptr<Form1> form_;
   QImage target_;
 };

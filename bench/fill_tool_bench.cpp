@@ -5,16 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/qt_services.h"
+
 #include "commands/canvas_size.h"
 #include "core/main_context.h"
 #include "platform/pixel_format.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_common_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_pointers.h"
-#include "platform/qt_printer.h"
-#include "platform/seeded_random.h"
 #include "support/memcpy_baseline.h"
 #include "tools/fill_tools.h"
 
@@ -28,20 +23,12 @@ constexpr Colour kGrey = rgbColour(128, 128, 128);
 
 // The main window's records and surfaces with the program's own services, without the window.
 struct MainRecords {
-  MainRecords() : dialog(nullptr, printer), messageBox(nullptr), inputBox(nullptr) {}
-
   EditorState state;
   CanvasSession session;
   MainSurfaces surfaces;
   MainControls controls;
-  QtPrinter printer;
-  QtCommonDialog dialog;
-  QtMessageBox messageBox;
-  QtInputBox inputBox;
-  QtClipboard clipboard;
-  QtPointers pointers;
-  SeededRandom random;
-  Services services{dialog, messageBox, inputBox, clipboard, printer, pointers, random};
+  QtServices qtServices;
+  Services services = qtServices.services();
   MainContext context{state, session, surfaces, controls, services};
 };
 

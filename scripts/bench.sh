@@ -12,5 +12,5 @@ if ((${#programs[@]} == 0)); then
   mapfile -t programs < <(cd "$root/bench" && ls -- *_bench.cpp | sed 's/\.cpp$//')
 fi
 for program in "${programs[@]}"; do
-  "$root/build-bench/$program"
+  "$root/build-bench/bench/$program"
 done

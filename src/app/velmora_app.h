@@ -4,15 +4,9 @@
 
 #include <QStringList>
 
+#include "app/qt_services.h"
 #include "core/editor_state.h"
 #include "core/form1.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_common_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_pointers.h"
-#include "platform/qt_printer.h"
-#include "platform/seeded_random.h"
 
 namespace velmora {
 
@@ -28,13 +22,7 @@ class VelmoraApp {
 
  private:
   EditorState state_;
-  QtPrinter printer_;
-  QtCommonDialog dialog_;
-  QtMessageBox messageBox_;
-  QtInputBox inputBox_;
-  QtClipboard clipboard_;
-  QtPointers pointers_;
-  SeededRandom random_;
+  QtServices services_;
   std::unique_ptr<Form1> form1_;
 };
 

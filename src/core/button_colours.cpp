@@ -25,4 +25,17 @@ void setButtonColour(EditorState& state, MainControls& controls, int slot, Colou
   }
 }
 
+Colour buttonColour(const EditorState& state, int slot) {
+  switch (slot) {
+    case 2:
+      return state.rightColor;
+    case 3:
+      return state.shiftLeftColor;
+    case 4:
+      return state.shiftRightColor;
+    default:
+      return state.leftColor;
+  }
+}
+
 }  // namespace velmora

@@ -10,4 +10,7 @@ namespace velmora {
 // Picture11, Picture12). Any other slot, such as 0 before the first press, stores nothing.
 void setButtonColour(EditorState& state, MainControls& controls, int slot, Colour colour);
 
+// The pen colour of a press with that slot; slot 0 (no press yet) draws in leftColor.
+Colour buttonColour(const EditorState& state, int slot);
+
 }  // namespace velmora

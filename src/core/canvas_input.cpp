@@ -1,6 +1,7 @@
 #include "core/canvas_input.h"
 
 #include "commands/canvas_size.h"
+#include "core/button_colours.h"
 #include "core/plain_decimal.h"
 #include "core/point_marker.h"
 #include "core/tool_steps.h"
@@ -25,19 +26,6 @@ int slotForPress(int button, int shift, int slot) {
   if (button == kLeftButton && shift == kShiftAlone) slot = 3;
   if (button == kRightButton && shift == kShiftAlone) slot = 4;
   return slot;
-}
-
-Colour slotColour(const EditorState& state, int slot) {
-  switch (slot) {
-    case 2:
-      return state.rightColor;
-    case 3:
-      return state.shiftLeftColor;
-    case 4:
-      return state.shiftRightColor;
-    default:
-      return state.leftColor;
-  }
 }
 
 // Leaving the select tool (or choosing it again) puts back the picture without its rectangle.
@@ -102,7 +90,7 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
     placeMarkerAtPoint(context.controls, state);
   }
   state.colorSlot = slotForPress(mouse.button, mouse.shift, state.colorSlot);
-  if (state.colorSlot != 0) setBothPenColours(surfaces, slotColour(state, state.colorSlot));
+  if (state.colorSlot != 0) setBothPenColours(surfaces, buttonColour(state, state.colorSlot));
   state.buttonHeld = 1;
   context.session.lastX = x;
   context.session.lastY = y;

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/colour.h"
-#include "platform/font_spec.h"
+#include "platform/font_attributes.h"
 
 namespace velmora {
 
@@ -19,7 +19,7 @@ class CommonDialog {
   int flags = 0;
   QString fileName;
   Colour colour = kBlack;
-  FontSpec font;
+  FontAttributes font;
   int copies = 1;
 
   virtual bool showOpen() = 0;

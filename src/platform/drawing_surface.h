@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/colour.h"
-#include "platform/font_spec.h"
+#include "platform/font_attributes.h"
 #include "platform/picture.h"
 #include "platform/pixel_rect.h"
 
@@ -86,8 +86,8 @@ class DrawingSurface {
   void setFillColour(Colour colour);
   FillStyle fillStyle() const;
   void setFillStyle(FillStyle style);
-  const FontSpec& font() const;
-  void setFont(const FontSpec& font);
+  const FontAttributes& font() const;
+  void setFont(const FontAttributes& font);
   double textX() const;
   double textY() const;
   void setTextPosition(double x, double y);

@@ -41,9 +41,9 @@ bool QtCommonDialog::showColour() {
 
 bool QtCommonDialog::showFont() {
   bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, qFontFromSpec(font), parent_);
+  const QFont chosen = QFontDialog::getFont(&confirmed, qFontFromAttributes(font), parent_);
   if (!confirmed) return false;
-  font = fontSpecFromQFont(chosen);
+  font = fontAttributesFromQFont(chosen);
   return true;
 }
 

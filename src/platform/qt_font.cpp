@@ -2,25 +2,25 @@
 
 namespace velmora {
 
-QFont qFontFromSpec(const FontSpec& spec) {
-  QFont font(spec.name);
-  if (spec.sizePoints > 0) font.setPointSizeF(spec.sizePoints);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikethrough);
+QFont qFontFromAttributes(const FontAttributes& attributes) {
+  QFont font(attributes.name);
+  if (attributes.sizePoints > 0) font.setPointSizeF(attributes.sizePoints);
+  font.setBold(attributes.bold);
+  font.setItalic(attributes.italic);
+  font.setUnderline(attributes.underline);
+  font.setStrikeOut(attributes.strikethrough);
   return font;
 }
 
-FontSpec fontSpecFromQFont(const QFont& font) {
-  FontSpec spec;
-  spec.name = font.family();
-  spec.sizePoints = font.pointSizeF();
-  spec.bold = font.bold();
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikethrough = font.strikeOut();
-  return spec;
+FontAttributes fontAttributesFromQFont(const QFont& font) {
+  FontAttributes attributes;
+  attributes.name = font.family();
+  attributes.sizePoints = font.pointSizeF();
+  attributes.bold = font.bold();
+  attributes.italic = font.italic();
+  attributes.underline = font.underline();
+  attributes.strikethrough = font.strikeOut();
+  return attributes;
 }
 
 }  // namespace velmora

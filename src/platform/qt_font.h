@@ -2,12 +2,12 @@
 
 #include <QFont>
 
-#include "platform/font_spec.h"
+#include "platform/font_attributes.h"
 
 namespace velmora {
 
 // Between the font values the program keeps and Qt's fonts.
-QFont qFontFromSpec(const FontSpec& spec);
-FontSpec fontSpecFromQFont(const QFont& font);
+QFont qFontFromAttributes(const FontAttributes& attributes);
+FontAttributes fontAttributesFromQFont(const QFont& font);
 
 }  // namespace velmora

@@ -45,9 +45,9 @@ void DrawingSurface::setFillStyle(FillStyle style) {
   if (int(style) >= 0 && int(style) < kFillStyleCount) state_->fillStyle = style;
 }
 
-const FontSpec& DrawingSurface::font() const { return state_->font; }
+const FontAttributes& DrawingSurface::font() const { return state_->font; }
 
-void DrawingSurface::setFont(const FontSpec& font) { state_->font = font; }
+void DrawingSurface::setFont(const FontAttributes& font) { state_->font = font; }
 
 double DrawingSurface::textX() const { return state_->textX; }
 

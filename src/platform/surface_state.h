@@ -23,7 +23,7 @@ struct DrawingSurface::State {
   DrawMode drawMode = DrawMode::Copy;
   Colour fillColour = kBlack;
   FillStyle fillStyle = FillStyle::Transparent;
-  FontSpec font;
+  FontAttributes font;
   double textX = 0;
   double textY = 0;
   bool autoSize = false;

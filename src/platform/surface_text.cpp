@@ -9,6 +9,7 @@
 
 #include "platform/copy_on_write.h"
 #include "platform/drawing_surface.h"
+#include "platform/qt_font.h"
 #include "platform/surface_state.h"
 
 namespace velmora {
@@ -17,13 +18,9 @@ namespace {
 // Text is sized at 96 dots per inch, the resolution the program lays everything out in, whatever
 // the screen: the same text covers the same pixels everywhere. No antialiasing, so glyphs are
 // exactly the pen colour and fills and colour picks around them stay exact.
-QFont qtFont(const FontSpec& spec) {
-  QFont font(spec.name);
-  font.setPixelSize(std::max(1, int(std::lround(spec.sizePoints * 96.0 / 72.0))));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikethrough);
+QFont qtFont(const FontAttributes& attributes) {
+  QFont font = qFontFromAttributes(attributes);
+  font.setPixelSize(std::max(1, int(std::lround(attributes.sizePoints * 96.0 / 72.0))));
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

@@ -48,7 +48,7 @@ TEST(ScriptedServicesTest, ScriptsThatDontMatchTheCodeFailTheTest) {
         ScriptedCommonDialog dialog;
         dialog.answers = {DialogAnswer::colour(kBlue)};
         EXPECT_FALSE(dialog.showFont());
-        EXPECT_EQ(dialog.font, FontSpec());
+        EXPECT_EQ(dialog.font, FontAttributes());
       },
       "does not fit the Font dialog");
   EXPECT_NONFATAL_FAILURE(

@@ -31,7 +31,7 @@ TEST(SurfaceText, GlyphsInThePenColourOnlyAtTheTextPosition) {
   const Colour pen = rgbColour(12, 200, 99);
   surface.setPenColour(pen);
   surface.setDrawMode(DrawMode::Invert);  // text always copies
-  surface.setFont(FontSpec{QStringLiteral("DejaVu Sans"), 12, true, true, true, false});
+  surface.setFont(FontAttributes{QStringLiteral("DejaVu Sans"), 12, true, true, true, false});
   surface.setTextPosition(10, 5);
   const PixelRect changed = surface.printText(QStringLiteral("Wag 12"));
 

@@ -36,7 +36,7 @@ bool takeChoice(const DialogAnswer& answer, DialogKind kind, CommonDialog& value
     values.colour = *colour;
     return true;
   }
-  if (const auto* font = std::get_if<FontSpec>(&answer.choice); font && kind == DialogKind::Font) {
+  if (const auto* font = std::get_if<FontAttributes>(&answer.choice); font && kind == DialogKind::Font) {
     values.font = *font;
     return true;
   }

@@ -29,14 +29,14 @@ struct DialogAnswer {
     int count;
   };
   // monostate is a cancel.
-  std::variant<std::monostate, File, Colour, FontSpec, Copies> choice;
+  std::variant<std::monostate, File, Colour, FontAttributes, Copies> choice;
 
   static DialogAnswer cancel() { return {}; }
   static DialogAnswer file(QString fileName, std::optional<int> filterIndex = std::nullopt) {
     return {File{std::move(fileName), filterIndex}};
   }
   static DialogAnswer colour(Colour colour) { return {colour}; }
-  static DialogAnswer font(FontSpec font) { return {std::move(font)}; }
+  static DialogAnswer font(FontAttributes font) { return {std::move(font)}; }
   static DialogAnswer print(int copies) { return {Copies{copies}}; }
 };
 

@@ -5,7 +5,7 @@
 namespace velmora {
 
 // The font attribute of a surface and the values the font dialog reports.
-struct FontSpec {
+struct FontAttributes {
   QString name = QStringLiteral("Sans Serif");
   double sizePoints = 8.25;
   bool bold = false;
@@ -13,7 +13,7 @@ struct FontSpec {
   bool underline = false;
   bool strikethrough = false;
 
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontAttributes&, const FontAttributes&) = default;
 };
 
 }  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/services.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_common_dialog.h"
+#include "platform/qt_input_box.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_pointers.h"
+#include "platform/qt_printer.h"
+#include "platform/seeded_random.h"
+
+class QWidget;
+
+namespace velmora {
+
+// The Qt implementation of every service, as the program runs with them.
+struct QtServices {
+  QtPrinter printer;
+  QtCommonDialog dialog{nullptr, printer};
+  QtMessageBox messageBox{nullptr};
+  QtInputBox inputBox{nullptr};
+  QtClipboard clipboard;
+  QtPointers pointers;
+  SeededRandom random;
+
+  Services services() { return {dialog, messageBox, inputBox, clipboard, printer, pointers, random}; }
+
+  // The window is made after the services: show the dialogs over it and the pointers on its
+  // canvas.
+  void attach(QWidget* window, QWidget* canvas) {
+    dialog.setParentWidget(window);
+    messageBox.setParentWidget(window);
+    inputBox.setParentWidget(window);
+    pointers.setCanvas(canvas);
+  }
+};
+
+}  // namespace velmora
