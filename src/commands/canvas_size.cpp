@@ -53,4 +53,6 @@ void horizontalScrollChanged(MainContext& context, int value) {
   context.controls.canvasLeft = -value;
 }
 
+void scrollBarFocused(MainContext& context) { context.controls.help = QStringLiteral("Scroll bar"); }
+
 }  // namespace velmora

@@ -19,5 +19,7 @@ void resizeCanvas(MainContext& context, int width, int height);
 // The scroll bars' change handlers: the value is how far the canvas is moved up or left.
 void verticalScrollChanged(MainContext& context, int value);
 void horizontalScrollChanged(MainContext& context, int value);
+// Either bar receiving the keyboard focus says what it is on the help line.
+void scrollBarFocused(MainContext& context);
 
 }  // namespace velmora

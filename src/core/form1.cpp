@@ -103,6 +103,11 @@ void Form1::buildControls() {
                             QRect(88 - kScrollBarThickness, 32, kScrollBarThickness, kViewportHeight), client);
   hScroll2_ = makeScrollBar(QStringLiteral("HScroll2"), Qt::Horizontal,
                             QRect(88, 32 - kScrollBarThickness, kViewportWidth, kScrollBarThickness), client);
+  for (QScrollBar* bar : {vScroll1_, hScroll2_}) {
+    // Like any control a click can give the keyboard focus to.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(this);
+  }
   connect(vScroll1_, &QScrollBar::valueChanged, this,
           [this](int value) { handle([&] { verticalScrollChanged(context_, value); }); });
   connect(hScroll2_, &QScrollBar::valueChanged, this,
@@ -194,6 +199,12 @@ void Form1::exitProgram() {
   if (runExit(context_, paths_) == ExitOutcome::Stay) return;
   ending_ = true;
   programEnd_();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == vScroll1_ || watched == hScroll2_))
+    handle([this] { scrollBarFocused(context_); });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -216,6 +216,21 @@ TEST_F(Form1Drawing, ZoomMenuScalesThePictureAndTheScrollBarsFollow) {
   EXPECT_EQ(vScroll1->maximum(), 1);
 }
 
+TEST_F(Form1Drawing, AFocusedScrollBarNamesItselfOnTheHelpLine) {
+  openPicture(testing::plainPicture(600, 400, kWhite));  // a disabled bar takes no focus
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* help = form.findChild<QLabel*>(QStringLiteral("help"));
+  for (const char* name : {"VScroll1", "HScroll2"}) {
+    SCOPED_TRACE(name);
+    context().controls.help.clear();
+    form.refresh();
+    form.setFocus();
+    form.findChild<QScrollBar*>(QString::fromLatin1(name))->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(help->text(), QStringLiteral("Scroll bar"));
+  }
+}
+
 TEST_F(Form1Drawing, CtrlZAndRedoToggleBetweenTwoPictures) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
