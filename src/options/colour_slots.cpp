@@ -6,20 +6,8 @@ namespace velmora {
 namespace {
 
 Colour presentColour(const MainContext& context, ColourSlot slot) {
-  const EditorState& state = context.state;
-  switch (slot) {
-    case ColourSlot::Fill:
-      return context.surfaces.picture1.fillColour();
-    case ColourSlot::Left:
-      return state.leftColor;
-    case ColourSlot::Right:
-      return state.rightColor;
-    case ColourSlot::ShiftLeft:
-      return state.shiftLeftColor;
-    case ColourSlot::ShiftRight:
-      return state.shiftRightColor;
-  }
-  return kBlack;
+  if (slot == ColourSlot::Fill) return context.surfaces.picture1.fillColour();
+  return buttonColour(context.state, int(slot));
 }
 
 // Word for word as the program has always shown them, slips of the pen included.
