@@ -12,11 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/qt_services.h"
-#include "commands/canvas_size.h"
-#include "core/canvas_view.h"
-#include "core/form1.h"
-#include "core/tool_bar.h"
-#include "platform/pixel_format.h"
+#include "model/canvas_size.h"
+#include "mainwindow/canvas_view.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/tool_bar.h"
+#include "platform/raster/pixel_format.h"
 #include "support/memcpy_baseline.h"
 
 namespace velmora::bench {

@@ -7,11 +7,11 @@
 
 #include "app/qt_services.h"
 
-#include "commands/canvas_size.h"
-#include "core/main_context.h"
-#include "platform/pixel_format.h"
+#include "model/canvas_size.h"
+#include "model/main_context.h"
+#include "platform/raster/pixel_format.h"
 #include "support/memcpy_baseline.h"
-#include "tools/fill_tools.h"
+#include "tools/tool_table.h"
 
 namespace velmora::bench {
 namespace {
@@ -68,7 +68,7 @@ void BM_FloodFillTool(benchmark::State& state) {
     const Colour next = found == kWhite ? kGrey : kWhite;
     context.surfaces.picture1.setFillColour(next);
     context.surfaces.mem.setFillColour(next);
-    floodFillRelease(context, kWidth / 2, kHeight / 2);
+    toolFor(ToolCode::FloodFill).release(context, {kWidth / 2, kHeight / 2});
     found = next;
   };
   release();

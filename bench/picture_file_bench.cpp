@@ -4,7 +4,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 #include "support/memcpy_baseline.h"
 
 namespace velmora::bench {

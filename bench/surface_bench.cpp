@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/drawing_surface.h"
+#include "platform/raster/drawing_surface.h"
 #include "support/memcpy_baseline.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/services.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_common_dialog.h"
-#include "platform/qt_input_box.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_pointers.h"
-#include "platform/qt_printer.h"
-#include "platform/seeded_random.h"
+#include "model/services.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_common_dialog.h"
+#include "platform/qt/qt_input_box.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_pointers.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/services/seeded_random.h"
 
 class QWidget;
 

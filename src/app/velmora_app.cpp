@@ -1,6 +1,6 @@
 #include "app/velmora_app.h"
 
-#include "core/canvas_view.h"
+#include "mainwindow/canvas_view.h"
 
 namespace velmora {
 

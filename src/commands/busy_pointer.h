@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pointers.h"
+#include "platform/services/pointers.h"
 
 namespace velmora {
 

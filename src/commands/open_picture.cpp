@@ -1,9 +1,9 @@
 #include "commands/open_picture.h"
 
-#include "commands/canvas_size.h"
 #include "commands/file_messages.h"
 #include "commands/picture_file_types.h"
-#include "platform/picture_file.h"
+#include "model/opened_picture.h"
+#include "platform/pictures/picture_file.h"
 
 namespace velmora {
 
@@ -19,16 +19,9 @@ void openPicture(MainContext& context) {
     context.services.messageBox.warn(couldNotOpenMessage(path, load.error));
     return;
   }
-  MainSurfaces& surfaces = context.surfaces;
   context.controls.canvasLeft = 0;
   context.controls.canvasTop = 0;
-  // The canvas first: its size change brings the mirror to the new size, so that the mirror
-  // then holds the whole picture rather than the part that fitted its old size.
-  setCanvasPicture(context, load.picture);
-  surfaces.mem.setPicture(load.picture);
-  surfaces.undo = surfaces.mem.image();
-  context.session.baseScaleHeight = float(surfaces.picture1.height());
-  context.session.baseScaleWidth = float(surfaces.picture1.width());
+  showOpenedPicture(context, load.picture);
 }
 
 }  // namespace velmora

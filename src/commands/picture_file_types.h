@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/common_dialog.h"
+#include "platform/services/common_dialog.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "commands/file_messages.h"
 #include "commands/picture_file_types.h"
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/main_context.h"
+#include "model/main_context.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 #include "commands/undo_redo.h"
 
 #include "commands/busy_pointer.h"
-#include "commands/canvas_size.h"
+#include "model/canvas_size.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +15,7 @@ void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
   keep = surfaces.mem.image();
   setCanvasPicture(context, restore);
   surfaces.mem.setPicture(restore);
-  if (context.state.currentTool == ToolCode::Select) context.session.selectionBase = surfaces.mem.image();
+  currentTool(context.state).pictureReplaced(context);
 }
 
 }  // namespace

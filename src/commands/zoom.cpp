@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "commands/busy_pointer.h"
-#include "commands/canvas_size.h"
-#include "platform/picture_limits.h"
+#include "model/canvas_size.h"
+#include "platform/pictures/picture_limits.h"
 
 namespace velmora {
 namespace {
@@ -34,8 +34,9 @@ void zoom(MainContext& context, int factor) {
   resizeCanvas(context, int(width), int(height));
   // Nearest neighbour: every picture pixel becomes a whole block, so X1 after X2 gives the
   // picture back exactly.
-  surfaces.picture1.paintPicture(committed, 0, 0, double(width), double(height));
-  surfaces.mem.paintPicture(committed, 0, 0, double(width), double(height));
+  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
+    surface.paintPicture(committed, 0, 0, double(width), double(height));
+  });
 }
 
 void repaintCanvas(MainContext& context) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/main_context.h"
+#include "model/main_context.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor_state.h"
+#include "model/editor_state.h"
 #include "options/option_window.h"
 
 class QRadioButton;

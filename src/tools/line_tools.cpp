@@ -1,51 +1,67 @@
-#include "tools/line_tools.h"
-
-#include "core/point_marker.h"
-#include "tools/rubber_band.h"
+// Freehand (code 0), line (code 1) and multi-line (code 6).
+#include "model/point_marker.h"
+#include "tools/rubber_band_tool.h"
 
 namespace velmora {
 namespace {
 
-// A piece of a stroke stays in the picture at once: copy mode on the canvas, then the mirror.
-void strokeTo(MainContext& context, float x, float y) {
+// A piece of a stroke stays in the picture at once: copy mode on the canvas, then the segment
+// from the last point on the canvas and the mirror.
+void strokeTo(MainContext& context, CanvasPoint point) {
   CanvasSession& session = context.session;
-  DrawingSurface& canvas = context.surfaces.picture1;
-  canvas.setDrawMode(DrawMode::Copy);
-  canvas.line(session.lastX, session.lastY, x, y);
-  context.surfaces.mem.line(session.lastX, session.lastY, x, y);
-  session.lastX = x;
-  session.lastY = y;
+  context.surfaces.picture1.setDrawMode(DrawMode::Copy);
+  onCanvasThenMirror(context.surfaces,
+                     [&](DrawingSurface& surface) { surface.line(session.lastX, session.lastY, point.x, point.y); });
+  session.lastX = point.x;
+  session.lastY = point.y;
 }
 
-void lineFigure(const MainContext& context, DrawingSurface& surface) {
-  const CanvasSession& session = context.session;
-  surface.line(session.anchorX, session.anchorY, session.lastX, session.lastY);
-}
+// Each drag adds the segment from the last point to the pointer.
+class FreehandTool final : public Tool {
+ public:
+  void drag(MainContext& context, CanvasPoint point) const override { strokeTo(context, point); }
+};
 
-// Select Point leaves the select and stamp buttons as they are.
-constexpr int kButtonsClearedBySelectPoint = 9;
+// A rubber band from the press point follows the drags; the release draws it.
+class LineTool final : public RubberBandTool {
+ protected:
+  void drawFigure(const MainContext& context, DrawingSurface& surface) const override {
+    const CanvasSession& session = context.session;
+    surface.line(session.anchorX, session.anchorY, session.lastX, session.lastY);
+  }
+};
+
+// Each drag draws a line from the fixed point (pointX, pointY) to the pointer, so a drag paints
+// a fan. Choosing the tool shows the cross on that point.
+class MultiLineTool final : public Tool {
+ public:
+  ChosenPointer chosen(MainContext& context) const override {
+    placeMarkerAtPoint(context.controls, context.state);
+    context.controls.markerVisible = true;
+    return ChosenPointer::Crosshair;
+  }
+  void drag(MainContext& context, CanvasPoint point) const override {
+    context.session.lastX = context.state.pointX;
+    context.session.lastY = context.state.pointY;
+    strokeTo(context, point);
+  }
+};
 
 }  // namespace
 
-void freehandDrag(MainContext& context, float x, float y) { strokeTo(context, x, y); }
-
-void lineDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, lineFigure); }
-
-void lineRelease(MainContext& context) { commitFigure(context, lineFigure); }
-
-void multiLineDrag(MainContext& context, float x, float y) {
-  context.session.lastX = context.state.pointX;
-  context.session.lastY = context.state.pointY;
-  strokeTo(context, x, y);
+const Tool& freehandTool() {
+  static const FreehandTool tool;
+  return tool;
 }
 
-void selectPoint(MainContext& context) {
-  MainControls& controls = context.controls;
-  placeMarkerAtPoint(controls, context.state);
-  for (int i = 0; i < kButtonsClearedBySelectPoint; ++i) controls.toolButtonDown[i] = false;
-  controls.markerVisible = true;
-  context.state.pointPicking = 1;
-  context.state.currentTool = ToolCode::PickPoint;
+const Tool& lineTool() {
+  static const LineTool tool;
+  return tool;
+}
+
+const Tool& multiLineTool() {
+  static const MultiLineTool tool;
+  return tool;
 }
 
 }  // namespace velmora

@@ -1,31 +1,39 @@
-#include "tools/shape_tools.h"
-
-#include "tools/rubber_band.h"
+// Circle (code 2) and box (code 7): the anchor and the last point are opposite corners of the
+// shape's rectangle, in either order. Drags move a rubber band on the canvas; the release draws
+// the shape, outline in the pen and inside in the fill, on the canvas and the mirror.
+#include "tools/rubber_band_tool.h"
 
 namespace velmora {
 namespace {
 
-// Left and top are always the anchor, whatever way the drag went: the surface takes the two
-// corners in any order.
-void ellipseFigure(const MainContext& context, DrawingSurface& surface) {
-  const CanvasSession& session = context.session;
-  surface.ellipse(session.anchorX, session.anchorY, session.lastX, session.lastY);
-}
+class CircleTool final : public RubberBandTool {
+ protected:
+  void drawFigure(const MainContext& context, DrawingSurface& surface) const override {
+    const CanvasSession& session = context.session;
+    surface.ellipse(session.anchorX, session.anchorY, session.lastX, session.lastY);
+  }
+};
 
-void boxFigure(const MainContext& context, DrawingSurface& surface) {
-  const CanvasSession& session = context.session;
-  surface.roundedBox(session.anchorX, session.anchorY, session.lastX, session.lastY, context.state.curveX,
-                     context.state.curveY);
-}
+// The box's corners are rounded by a quarter of an ellipse curveX wide and curveY high.
+class BoxTool final : public RubberBandTool {
+ protected:
+  void drawFigure(const MainContext& context, DrawingSurface& surface) const override {
+    const CanvasSession& session = context.session;
+    surface.roundedBox(session.anchorX, session.anchorY, session.lastX, session.lastY, context.state.curveX,
+                       context.state.curveY);
+  }
+};
 
 }  // namespace
 
-void circleDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, ellipseFigure); }
+const Tool& circleTool() {
+  static const CircleTool tool;
+  return tool;
+}
 
-void circleRelease(MainContext& context) { commitFigure(context, ellipseFigure); }
-
-void boxDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, boxFigure); }
-
-void boxRelease(MainContext& context) { commitFigure(context, boxFigure); }
+const Tool& boxTool() {
+  static const BoxTool tool;
+  return tool;
+}
 
 }  // namespace velmora

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/velmora_app.h"
-#include "core/canvas_view.h"
-#include "platform/picture_file.h"
-#include "platform/pixel_format.h"
+#include "mainwindow/canvas_view.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/raster/pixel_format.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/canvas_size.h"
+#include "model/canvas_size.h"
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
 #include "commands/save_picture.h"

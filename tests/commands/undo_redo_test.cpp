@@ -3,7 +3,7 @@
 #include "support/canvas_pictures.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
-#include "core/canvas_input.h"
+#include "tools/canvas_input.h"
 #include "support/main_fixture.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings_file.h"
-#include "core/startup.h"
+#include "lifecycle/settings_file.h"
+#include "lifecycle/startup.h"
 #include "support/main_fixture.h"
 #include "options/box_options_window.h"
 

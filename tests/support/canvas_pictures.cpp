@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands/canvas_size.h"
-#include "platform/pixel_format.h"
+#include "model/canvas_size.h"
+#include "platform/raster/pixel_format.h"
 
 namespace velmora::testing {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/main_context.h"
+#include "model/main_context.h"
 
 namespace velmora::testing {
 

@@ -1,7 +1,7 @@
 #include "picture_rows.h"
 
-#include "platform/pixel_buffer.h"
-#include "platform/pixel_format.h"
+#include "platform/raster/pixel_buffer.h"
+#include "platform/raster/pixel_format.h"
 
 namespace velmora::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colour.h"
-#include "platform/picture.h"
+#include "platform/raster/colour.h"
+#include "platform/raster/picture.h"
 
 namespace velmora::testing {
 

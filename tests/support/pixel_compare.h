@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/pixel_buffer.h"
+#include "platform/raster/pixel_buffer.h"
 
 namespace velmora::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/picture_image.h"
+#include "platform/raster/picture_image.h"
 
 namespace velmora::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/services.h"
+#include "model/services.h"
 
 namespace velmora::testing {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/canvas_size.h"
+#include "model/canvas_size.h"
 #include "support/main_fixture.h"
 #include "support/picture_rows.h"
-#include "tools/fill_tools.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +17,14 @@ using testing::pictureFromRows;
 using testing::rowsOf;
 
 constexpr Colour kGrey = 0x808080;
+// The release steps of the two tools, as the canvas input runs them.
+void floodFillRelease(MainContext& context, double x, double y) {
+  toolFor(ToolCode::FloodFill).release(context, {float(x), float(y)});
+}
+void retrieveColourRelease(MainContext& context, double x, double y) {
+  toolFor(ToolCode::RetrieveColour).release(context, {float(x), float(y)});
+}
+
 const ColourLegend kLegend = {{'.', kWhite}, {'#', kBlack}, {'g', kGrey}, {'R', kRed}};
 
 // A closed ring of black with a white inside, and one grey pixel in the white outside.
@@ -132,7 +140,7 @@ TEST_F(RetrieveColourRelease, StoresTheCanvasColourInTheSlotOfThePressAndShowsIt
     SCOPED_TRACE(slot);
     f.state = EditorState{};
     f.controls = MainControls{};
-    f.state.colorSlot = slot;
+    f.state.colorSlot = ColourSlot(slot);
 
     retrieveColourRelease(f.context, 2, 0);
 
@@ -153,7 +161,7 @@ TEST_F(RetrieveColourRelease, BeforeAnyPressStoresNothing) {
 }
 
 TEST_F(RetrieveColourRelease, OutsideTheCanvasLeavesTheSlotAndItsSwatch) {
-  f.state.colorSlot = 2;
+  f.state.colorSlot = ColourSlot::Right;
   for (const auto& [x, y] : {std::pair{-1.0, 0.0}, {7.0, 0.0}, {0.0, 5.0}, {3.0, -2.0}}) {
     retrieveColourRelease(f.context, x, y);
   }

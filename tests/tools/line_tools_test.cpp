@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/canvas_pictures.h"
-#include "core/canvas_input.h"
+#include "tools/canvas_input.h"
 #include "support/main_fixture.h"
-#include "tools/line_tools.h"
+#include "commands/select_point.h"
 
 namespace velmora {
 namespace {

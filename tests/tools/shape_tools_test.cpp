@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/canvas_pictures.h"
-#include "core/canvas_input.h"
+#include "tools/canvas_input.h"
 #include "support/main_fixture.h"
 
 namespace velmora {

@@ -1,0 +1,55 @@
+#include "lifecycle/exit_sequence.h"
+
+#include "commands/save_picture.h"
+#include "lifecycle/settings_file.h"
+#include "platform/pictures/atomic_file.h"
+#include "platform/pictures/picture_file.h"
+
+namespace velmora {
+namespace {
+
+template <typename T>
+std::optional<double> settableValue(const Settable<T>& value) {
+  if (!value.isSet()) return std::nullopt;
+  return double(T(value));
+}
+
+QByteArray settingsText(const MainContext& context) {
+  const EditorState& state = context.state;
+  const DrawingSurface& canvas = context.surfaces.picture1;
+  return formatSettings({
+      state.curveX,
+      state.curveY,
+      state.fillMode,
+      settableValue(state.pointX),
+      settableValue(state.pointY),
+      settableValue(state.leftColor),
+      state.rightColor,
+      state.shiftLeftColor,
+      state.shiftRightColor,
+      canvas.fillColour(),
+      canvas.penWidth(),
+      double(int(canvas.fillStyle())),
+      state.stampOnDrag ? 1 : 0,
+      state.sprayThickness,
+      state.sprayDensity,
+  });
+}
+
+}  // namespace
+
+void writeSettingsFiles(const MainContext& context, const SettingsPaths& paths) {
+  writeFileAtomically(paths.settingsFile, settingsText(context));
+  savePictureFile(context.surfaces.stampicon, paths.stampFile);
+}
+
+ExitOutcome runExit(MainContext& context, const SettingsPaths& paths) {
+  const MessageAnswer answer =
+      context.services.messageBox.ask(QStringLiteral("SAVE CHANGES?"), MessageButtons::YesNoCancel);
+  if (answer == MessageAnswer::Cancel) return ExitOutcome::Stay;
+  if (answer == MessageAnswer::Yes && !savePictureAs(context)) return ExitOutcome::Stay;
+  writeSettingsFiles(context, paths);
+  return ExitOutcome::Quit;
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "tools/canvas_mouse.h"
+#include "model/main_controls.h"
+#include "mainwindow/surface_view.h"
+#include "platform/raster/drawing_surface.h"
+
+namespace velmora {
+
+// The canvas Picture1 on screen: shows the surface's pixels and the multi-line marker over them,
+// and turns Qt's mouse events into canvas events.
+class CanvasView : public SurfaceView {
+  Q_OBJECT
+
+ public:
+  CanvasView(const DrawingSurface& surface, const MainControls& controls, QWidget* parent);
+
+  std::function<void(const CanvasMouse&)> onPress;
+  std::function<void(const CanvasMouse&)> onMove;
+  std::function<void(const CanvasMouse&)> onRelease;
+  // Runs when the platform has lost what the canvas showed (first show).
+  std::function<void()> onRepaintNeeded;
+
+  // Repaints where the marker was and where it is now, when it moved or changed visibility.
+  void updateMarker();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QRect markerRect() const;
+
+  const MainControls& controls_;
+  QRect shownMarker_;
+};
+
+}  // namespace velmora

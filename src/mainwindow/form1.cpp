@@ -1,0 +1,214 @@
+#include "mainwindow/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "model/canvas_size.h"
+#include "commands/zoom.h"
+#include "mainwindow/canvas_view.h"
+#include "mainwindow/colour_box.h"
+#include "lifecycle/exit_sequence.h"
+#include "commands/pen_width.h"
+#include "lifecycle/startup.h"
+#include "options/box_options_window.h"
+#include "options/fill_options_window.h"
+#include "mainwindow/surface_view.h"
+#include "mainwindow/tool_bar.h"
+#include "platform/raster/pixel_format.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kScrollBarThickness = 17;
+constexpr int kClientWidth = 660;
+constexpr int kClientHeight = 425;
+const QColor kFormBackground(0xC0, 0xC0, 0xC0);
+
+QScrollBar* makeScrollBar(const QString& name, Qt::Orientation orientation, const QRect& place, QWidget* parent) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setObjectName(name);
+  bar->setGeometry(place);
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  return bar;
+}
+
+void showScrollBar(QScrollBar* bar, const ScrollBarState& state) {
+  const QSignalBlocker blocker(bar);
+  bar->setRange(state.minimum, std::max(state.minimum, state.maximum));
+  bar->setValue(state.value);
+  bar->setEnabled(state.enabled);
+}
+
+ColourBox* makeSwatch(const QString& name, const QRect& place, QWidget* parent) {
+  auto* box = new ColourBox(name, parent);
+  box->setGeometry(place);
+  return box;
+}
+
+QLabel* makeLabel(const QString& name, const QPoint& place, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->move(place);
+  return label;
+}
+
+void setLabelText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      services_(services),
+      context_{state_, session_, surfaces_, controls_, services_},
+      programEnd_([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+      }) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Velmora"));
+  buildControls();
+  buildDrawingControls();
+  connectSwatches();
+  boxOptions_ = new BoxOptionsWindow(state_, this);
+  fillOptions_ = new FillOptionsWindow(state_, this);
+  menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
+  refresh();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+  auto* client = new QWidget(this);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, kFormBackground);
+  client->setPalette(palette);
+  setCentralWidget(client);
+  // Everything is placed at fixed spots; the window is never smaller than what they need.
+  client->setMinimumSize(kClientWidth, kClientHeight);
+
+  picture6_ = new QWidget(client);
+  picture6_->setObjectName(QStringLiteral("Picture6"));
+  picture6_->setGeometry(88, 32, kViewportWidth, kViewportHeight);
+  picture6_->setAutoFillBackground(true);
+
+  canvas_ = new CanvasView(surfaces_.picture1, controls_, picture6_);
+  canvas_->onRepaintNeeded = [this] { handle([this] { repaintCanvas(context_); }); };
+
+  vScroll1_ = makeScrollBar(QStringLiteral("VScroll1"), Qt::Vertical,
+                            QRect(88 - kScrollBarThickness, 32, kScrollBarThickness, kViewportHeight), client);
+  hScroll2_ = makeScrollBar(QStringLiteral("HScroll2"), Qt::Horizontal,
+                            QRect(88, 32 - kScrollBarThickness, kViewportWidth, kScrollBarThickness), client);
+  for (QScrollBar* bar : {vScroll1_, hScroll2_}) {
+    // Like any control a click can give the keyboard focus to.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(this);
+  }
+  connect(vScroll1_, &QScrollBar::valueChanged, this,
+          [this](int value) { handle([&] { verticalScrollChanged(context_, value); }); });
+  connect(hScroll2_, &QScrollBar::valueChanged, this,
+          [this](int value) { handle([&] { horizontalScrollChanged(context_, value); }); });
+
+  hScroll1_ = makeScrollBar(QStringLiteral("HScroll1"), Qt::Horizontal, QRect(424, 376, 169, kScrollBarThickness), client);
+  hScroll1_->setRange(kMinPenWidth, kMaxPenWidth);
+  connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+    handle([&] {
+      controls_.penWidthValue = value;
+      penWidthChanged(context_);
+    });
+  });
+
+  // The preview uses the desktop's window and text colours, like any other text box would.
+  surfaces_.picture34.setBackColour(colourFromPixel(client->palette().color(QPalette::Base).rgb()));
+  surfaces_.picture34.setPenColour(colourFromPixel(client->palette().color(QPalette::Text).rgb()));
+  picture34_ = new SurfaceView(surfaces_.picture34, client);
+  picture34_->setObjectName(QStringLiteral("Picture34"));
+  picture34_->setGeometry(600, 336, surfaces_.picture34.width(), surfaces_.picture34.height());
+
+  label1_ = makeLabel(QStringLiteral("Label1"), QPoint(88, 384), client);
+  label2_ = makeLabel(QStringLiteral("Label2"), QPoint(128, 384), client);
+  help_ = makeLabel(QStringLiteral("help"), QPoint(40, 400), client);
+  help_->setFixedSize(601, 17);
+  help_->setAutoFillBackground(true);
+  QPalette helpPalette = help_->palette();
+  helpPalette.setColor(QPalette::Window, Qt::black);
+  helpPalette.setColor(QPalette::WindowText, Qt::white);
+  help_->setPalette(helpPalette);
+
+  picture4_ = makeSwatch(QStringLiteral("Picture4"), QRect(600, 160, 41, 25), client);
+  picture3_ = makeSwatch(QStringLiteral("Picture3"), QRect(600, 216, 41, 25), client);
+  picture8_ = makeSwatch(QStringLiteral("Picture8"), QRect(600, 240, 49, 25), client);
+  picture11_ = makeSwatch(QStringLiteral("Picture11"), QRect(600, 264, 49, 25), client);
+  picture12_ = makeSwatch(QStringLiteral("Picture12"), QRect(600, 288, 49, 25), client);
+}
+
+void Form1::startUp(const QString& commandLine, const SettingsPaths& paths) {
+  paths_ = paths;
+  handle([&] { velmora::startUp(context_, commandLine, paths_); });
+}
+
+void Form1::refresh() {
+  const DrawingSurface& canvasSurface = surfaces_.picture1;
+  if (canvas_->size() != QSize(canvasSurface.width(), canvasSurface.height()))
+    canvas_->resize(canvasSurface.width(), canvasSurface.height());
+  if (canvas_->pos() != QPoint(controls_.canvasLeft, controls_.canvasTop))
+    canvas_->move(controls_.canvasLeft, controls_.canvasTop);
+  canvas_->showDamage(surfaces_.picture1);
+  canvas_->updateMarker();
+  surfaces_.mem.takeDamage();
+  picture34_->showDamage(surfaces_.picture34);
+
+  showScrollBar(hScroll2_, controls_.hScroll2);
+  showScrollBar(vScroll1_, controls_.vScroll1);
+  {
+    const QSignalBlocker blocker(hScroll1_);
+    hScroll1_->setValue(controls_.penWidthValue);
+  }
+  setLabelText(label1_, controls_.label1);
+  setLabelText(label2_, controls_.label2);
+  help_->setText(controls_.help);
+
+  picture4_->setColour(controls_.picture4);
+  picture3_->setColour(controls_.picture3);
+  picture8_->setColour(controls_.picture8);
+  picture11_->setColour(controls_.picture11);
+  picture12_->setColour(controls_.picture12);
+  toolbar1_->showPressed(controls_.toolButtonDown);
+  menus_.refresh(controls_);
+}
+
+void Form1::exitProgram() {
+  if (runExit(context_, paths_) == ExitOutcome::Stay) return;
+  ending_ = true;
+  programEnd_();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == vScroll1_ || watched == hScroll2_))
+    handle([this] { scrollBarFocused(context_); });
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (ending_) {
+    event->accept();
+    return;
+  }
+  // Closing from the title bar is the same as File > Exit, question included.
+  exitProgram();
+  if (ending_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+
+#include <QMainWindow>
+
+#include "mainwindow/menu_table.h"
+#include "model/main_context.h"
+#include "lifecycle/settings_paths.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace velmora {
+
+class CanvasView;
+class ColourBox;
+class SurfaceView;
+class ToolBar;
+
+// The main window. It owns the canvas session, the surfaces and the state of its controls;
+// every Qt event becomes a call of its handler, after which the window shows what the records
+// and surfaces hold.
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Form1(EditorState& state, const Services& services, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  MainContext& context() { return context_; }
+  CanvasView* canvas() const { return canvas_; }
+
+  void startUp(const QString& commandLine, const SettingsPaths& paths = {});
+  // What ending the program means; tests replace it.
+  void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
+  // Shows the state of the records and the damaged parts of the surfaces.
+  void refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <typename Handler>
+  void handle(Handler&& handler) {
+    handler();
+    refresh();
+  }
+  void buildControls();
+  void exitProgram();
+
+  // The tool bar and the canvas's mouse events (form1_canvas.cpp).
+  void buildDrawingControls();
+  // The colour swatches' clicks and help (form1_swatches.cpp).
+  void connectSwatches();
+  // The menu tree, top to bottom (form1_menus.cpp).
+  std::vector<MenuRow> menuRows();
+
+  ToolBar* toolbar1_ = nullptr;
+  MenuTable menus_;
+  class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
+  class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
+
+  EditorState& state_;
+  CanvasSession session_;
+  MainSurfaces surfaces_;
+  MainControls controls_;
+  Services services_;
+  MainContext context_;
+  SettingsPaths paths_;
+  std::function<void()> programEnd_;
+  bool ending_ = false;
+
+  QWidget* picture6_ = nullptr;
+  CanvasView* canvas_ = nullptr;
+  QScrollBar* hScroll1_ = nullptr;
+  QScrollBar* hScroll2_ = nullptr;
+  QScrollBar* vScroll1_ = nullptr;
+  SurfaceView* picture34_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* help_ = nullptr;
+  ColourBox* picture4_ = nullptr;
+  ColourBox* picture3_ = nullptr;
+  ColourBox* picture8_ = nullptr;
+  ColourBox* picture11_ = nullptr;
+  ColourBox* picture12_ = nullptr;
+};
+
+}  // namespace velmora

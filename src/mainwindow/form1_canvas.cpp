@@ -1,0 +1,20 @@
+// Form1's drawing controls: the tool bar and the canvas's mouse events.
+#include "mainwindow/canvas_view.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/tool_bar.h"
+#include "tools/canvas_input.h"
+
+namespace velmora {
+
+void Form1::buildDrawingControls() {
+  toolbar1_ = new ToolBar(centralWidget());
+  toolbar1_->move(0, 0);
+  toolbar1_->onClick = [this](int button) { handle([&] { toolBarClick(context_, button); }); };
+
+  canvas_->onPress = [this](const CanvasMouse& mouse) { handle([&] { canvasPress(context_, mouse); }); };
+  canvas_->onMove = [this](const CanvasMouse& mouse) { handle([&] { canvasMove(context_, mouse); }); };
+  canvas_->onRelease = [this](const CanvasMouse& mouse) { handle([&] { canvasRelease(context_, mouse); }); };
+  canvas_->setCursor(Qt::CrossCursor);
+}
+
+}  // namespace velmora

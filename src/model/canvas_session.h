@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/raster/drawing_surface.h"
+#include "platform/raster/picture.h"
+
+namespace velmora {
+
+// What the main window's canvas keeps from one mouse event to the next.
+struct CanvasSession {
+  float anchorX = 0;
+  float anchorY = 0;
+  float lastX = 0;
+  float lastY = 0;
+  float baseScaleWidth = 0;   // canvas size at zoom 1
+  float baseScaleHeight = 0;
+  bool selectionActive = false;
+  Picture selectionBase;  // the committed picture without the select rectangle
+  bool textPending = false;
+  QString pendingText;
+  bool pastePending = false;
+  FillStyle savedFillStyle = FillStyle::Solid;
+};
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/main_context.h"
+
+namespace velmora {
+
+// After every change of the canvas's size: the mirror follows it and the scroll bars are set up
+// for the fixed viewport.
+void canvasSizeChanged(MainContext& context);
+
+// Sets the canvas's picture; the canvas takes the picture's size, and when that changes its
+// size, the size-change handler runs as the platform would run it.
+void setCanvasPicture(MainContext& context, const Picture& picture);
+
+// Gives the canvas a new size, as setting its width and height would, and runs the size-change
+// handler when the size changed.
+void resizeCanvas(MainContext& context, int width, int height);
+
+// The scroll bars' change handlers: the value is how far the canvas is moved up or left.
+void verticalScrollChanged(MainContext& context, int value);
+void horizontalScrollChanged(MainContext& context, int value);
+// Either bar receiving the keyboard focus says what it is on the help line.
+void scrollBarFocused(MainContext& context);
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+
+#include "model/tool_code.h"
+#include "platform/raster/colour.h"
+
+namespace velmora {
+
+struct ScrollBarState {
+  int minimum = 1;
+  int maximum = 1;
+  int value = 1;
+  bool enabled = false;
+};
+
+// The state of Form1's controls as the handlers set it; the window shows it after each event.
+// Keeping it here lets every handler run and be tested without a screen.
+struct MainControls {
+  bool undoEnabled = false;
+  bool redoEnabled = false;
+  bool copyEnabled = false;
+  bool cutEnabled = false;
+  bool pasteEnabled = false;
+
+  std::array<bool, kToolButtonCount> toolButtonDown{true};  // button 1 (freehand) at start
+
+  bool markerVisible = false;  // Line2 / Line3, the cross at the multi-line point
+  float markerX = 0;
+  float markerY = 0;
+
+  int penWidthValue = 1;  // HScroll1, 1 to 30
+  ScrollBarState hScroll2;
+  ScrollBarState vScroll1;
+  int canvasLeft = 0;  // the canvas's place inside its viewport
+  int canvasTop = 0;
+
+  QString label1;  // pointer x
+  QString label2;  // pointer y
+  QString help;
+
+  // Swatch backgrounds.
+  Colour picture4 = kBlack;  // fill colour
+  Colour picture3 = kBlack;  // leftColor
+  Colour picture8 = kWhite;  // rightColor
+  Colour picture11 = kRed;   // shiftLeftColor
+  Colour picture12 = kBlue;  // shiftRightColor
+
+  int checkedFillStyle = 0;  // the mnufill item with the check mark, -1 for none
+};
+
+}  // namespace velmora

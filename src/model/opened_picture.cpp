@@ -1,0 +1,19 @@
+#include "model/opened_picture.h"
+
+#include "model/canvas_size.h"
+#include "model/undo_snapshot.h"
+
+namespace velmora {
+
+void showOpenedPicture(MainContext& context, const Picture& picture) {
+  MainSurfaces& surfaces = context.surfaces;
+  // The canvas first: its size change brings the mirror to the new size, so that the mirror
+  // then holds the whole picture rather than the part that fitted its old size.
+  setCanvasPicture(context, picture);
+  surfaces.mem.setPicture(picture);
+  takeUndoSnapshot(surfaces);
+  context.session.baseScaleHeight = float(surfaces.picture1.height());
+  context.session.baseScaleWidth = float(surfaces.picture1.width());
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/pictures/file_result.h"
+#include "platform/raster/picture.h"
+
+namespace velmora {
+
+struct PictureLoad {
+  Picture picture;
+  QString error;  // empty on success
+  bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a BMP or ICO (told apart by content) with our own decoders, or a PNG, JPEG or GIF
+// through Qt's reader. An empty name gives an empty picture. Pictures over the size limit are
+// refused before any pixel is allocated.
+PictureLoad loadPictureFile(const QString& path);
+PictureLoad decodePicture(const QByteArray& bytes);
+
+// Writes the picture as an uncompressed 24-bit BMP, whatever the name says.
+FileResult saveBitmapFile(const Picture& picture, const QString& path);
+// Writes the picture in its own kind: an ICO for an icon, a 24-bit BMP otherwise.
+FileResult savePictureFile(const Picture& picture, const QString& path);
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "platform/pictures/picture_load_reasons.h"
+
+#include "platform/pictures/picture_limits.h"
+
+namespace velmora {
+
+QString notAPictureReason() { return QStringLiteral("This is not a picture file Velmora can open."); }
+
+QString damagedFileReason(const QString& detail) {
+  return QStringLiteral("The file is damaged: %1.").arg(detail);
+}
+
+QString pictureTooLargeReason(std::int64_t width, std::int64_t height) {
+  return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora opens pictures of up to %3 million "
+                        "pixels and %4 pixels a side.")
+      .arg(width)
+      .arg(height)
+      .arg(kMaxPicturePixels / 1000000)
+      .arg(kMaxPictureSide);
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "platform/pictures/qt_picture_reader.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include "platform/pictures/picture_limits.h"
+#include "platform/pictures/picture_load_reasons.h"
+
+namespace velmora {
+namespace {
+
+// Qt refuses images over 128 MB unless told otherwise; ours may be as large as the size limit
+// allows, decoded at up to 8 bytes a pixel (16-bit channels) before we convert them.
+constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1 << 20)) + 1;
+
+}  // namespace
+
+QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  QImageReader reader(&buffer, format);
+  reader.setAutoTransform(true);  // a photo shows the way up its camera recorded
+
+  const QSize size = reader.size();
+  if (!size.isEmpty() && !fitsPictureLimit(size.width(), size.height())) {
+    return {{}, pictureTooLargeReason(size.width(), size.height())};
+  }
+  QImage image;
+  if (!reader.read(&image)) {
+    QString detail = reader.errorString();
+    if (!detail.isEmpty()) detail[0] = detail[0].toLower();
+    return {{}, damagedFileReason(detail)};
+  }
+  return {std::move(image), {}};
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/services/clipboard.h"
+
+namespace velmora {
+
+// The desktop's clipboard, shared with other programs.
+class QtClipboard final : public Clipboard {
+ public:
+  void clear() override;
+  void setPicture(const Picture& picture) override;
+  bool hasText() const override;
+  bool hasBitmap() const override;
+  Picture picture() const override;
+  QString text() const override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "platform/raster/buffer_pool.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <new>
+
+namespace velmora {
+namespace {
+
+// Below this a buffer is cheap enough for malloc; above it, memory is mapped in huge-page
+// aligned blocks and kept for reuse.
+constexpr std::size_t kPooledMinimum = std::size_t{256} << 10;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// A kept block serves a request up to this many times smaller than itself.
+constexpr std::size_t kMaxWasteFactor = 2;
+
+std::size_t retainLimit() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize)
+                                                          : std::size_t{4} << 30;
+  return std::min(physical / 4, std::size_t{6} << 30);
+}
+
+class Pool {
+ public:
+  PooledBlock acquire(std::size_t bytes) {
+    {
+      std::lock_guard lock(mutex_);
+      auto it = free_.lower_bound(bytes);
+      if (it != free_.end() && it->first <= bytes * kMaxWasteFactor) {
+        PooledBlock block{it->second, it->first};
+        retained_ -= it->first;
+        free_.erase(it);
+        return block;
+      }
+    }
+    const std::size_t capacity = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* data = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED) throw std::bad_alloc();
+    madvise(data, capacity, MADV_HUGEPAGE);
+    return {data, capacity};
+  }
+
+  void release(PooledBlock block) {
+    std::lock_guard lock(mutex_);
+    free_.emplace(block.capacity, block.data);
+    retained_ += block.capacity;
+    while (retained_ > limit_ && !free_.empty()) {
+      // Drop the smallest first: large blocks are the expensive ones to fault in again.
+      auto it = free_.begin();
+      retained_ -= it->first;
+      munmap(it->second, it->first);
+      free_.erase(it);
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::multimap<std::size_t, void*> free_;
+  std::size_t retained_ = 0;
+  const std::size_t limit_ = retainLimit();
+};
+
+Pool& pool() {
+  static Pool* instance = new Pool;  // never destroyed: buffers may be released at exit
+  return *instance;
+}
+
+}  // namespace
+
+PooledBlock acquirePixelMemory(std::size_t bytes) {
+  if (bytes < kPooledMinimum) {
+    void* data = std::malloc(bytes == 0 ? 1 : bytes);
+    if (!data) throw std::bad_alloc();
+    return {data, bytes};
+  }
+  return pool().acquire(bytes);
+}
+
+void releasePixelMemory(PooledBlock block) {
+  if (!block.data) return;
+  if (block.capacity < kPooledMinimum) {
+    std::free(block.data);
+    return;
+  }
+  pool().release(block);
+}
+
+}  // namespace velmora

@@ -1,0 +1,223 @@
+#include "platform/raster/flood_region.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/raster/pixel_format.h"
+
+namespace velmora {
+namespace {
+
+constexpr Pixel kRgbBits = 0x00FFFFFFu;
+
+// Long runs are tested eight pixels at a time, as two vectors of the compiler's vector extension
+// (SSE2 on every x86-64 processor): a fraction of a cycle a pixel, where the compiler would not
+// vectorise the tests on its own.
+constexpr int kBlock = 8;
+typedef Pixel Pixels4 __attribute__((vector_size(16)));
+typedef std::int32_t Lanes4 __attribute__((vector_size(16)));
+typedef std::uint64_t Halves __attribute__((vector_size(16)));
+
+Pixels4 load4(const Pixel* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The scan mostly moves a row at a time, and every row is a new cache line: it asks for the row
+// this many ahead in the same direction early.
+constexpr int kRowsAhead = 8;
+
+bool allLanes(Lanes4 lanes) {
+  const auto halves = Halves(lanes);
+  return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+bool anyLane(Lanes4 lanes) {
+  const auto halves = Halves(lanes);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Marked pixels have alpha 0, so they never match again: both tests fail on them (surface
+// pixels otherwise have alpha 0xFF, the top bit set).
+struct SameColour {
+  Pixel colour;
+  bool operator()(Pixel p) const { return p == colour; }
+  Lanes4 operator()(Pixels4 p) const { return p == colour; }
+};
+
+// One test for both conditions: p ^ border is 0 for the border colour, at least 0xFF000000 for
+// a marked pixel, and in between for the pixels sought.
+struct NotBorder {
+  Pixel border;
+  bool operator()(Pixel p) const { return ((p ^ border) - 1u) < 0x00FFFFFFu; }
+  Lanes4 operator()(Pixels4 p) const { return ((p ^ border) - 1u) >> 24 == 0; }
+};
+
+template <class Match>
+class Scanner {
+ public:
+  Scanner(PixelBuffer& pixels, Match match, std::vector<PixelRect>& blocks,
+          std::vector<FloodRegion::PendingRun>& pending)
+      : base_(pixels.data()), stride_(std::size_t(pixels.width())), width_(pixels.width()), height_(pixels.height()), match_(match),
+        blocks_(blocks), pending_(pending) {}
+
+  void run(int x, int y) {
+    Pixel* row = rowAt(y);
+    if (!match_(row[x])) return;
+    const int left = claimLeftwards(row, x);
+    const int right = claimRightwards(row, x);
+    // The first run has no parent: both neighbouring rows are searched in full.
+    pending_.push_back({y, left, right, 1, left, left});
+    while (!pending_.empty()) {
+      const FloodRegion::PendingRun found = pending_.back();
+      pending_.pop_back();
+      follow(found);
+    }
+  }
+
+ private:
+  // Searches the rows next to a run: back towards its parent only where it reaches past the
+  // parent, then ahead. The first run found ahead is followed at once rather than queued, so the
+  // scan goes straight on while it can; while the runs keep the same ends, as in corridors,
+  // solid areas and straight-sided shapes, their rows make one block.
+  void follow(FloodRegion::PendingRun run) {
+    PixelRect block{run.left, run.y, run.right, run.y + 1};
+    FloodRegion::PendingRun next = run;  // what the search ahead finds
+    for (;;) {
+      search(run.y - run.direction, run.left, run.parentLeft, run, nullptr);
+      search(run.y - run.direction, run.parentRight, run.right, run, nullptr);
+      if (!search(run.y + run.direction, run.left, run.right, run, &next)) break;
+      if (next.left != block.left || next.right != block.right) {
+        blocks_.push_back(block);
+        block = {next.left, next.y, next.right, next.y + 1};
+        run = next;
+        continue;
+      }
+      run = next;
+      block = block.united({run.left, run.y, run.right, run.y + 1});
+      if (run.right - run.left < kBlock) {
+        run.y = followCorridor(run);
+        block = block.united({run.left, run.y, run.right, run.y + 1});
+      }
+    }
+    blocks_.push_back(block);
+  }
+
+  // Goes on down a narrow run that the rows ahead repeat exactly, as down a corridor; returns the
+  // last row. Each row is tested before anything is marked, cheaper than claiming it as found.
+  int followCorridor(const FloodRegion::PendingRun& run) {
+    int y = run.y;
+    for (;;) {
+      const int next = y + run.direction;
+      if (next < 0 || next >= height_) return y;
+      prefetchAhead(next, run.direction, run.left);
+      Pixel* row = rowAt(next);
+      if (!holdsExactly(row, run.left, run.right)) return y;
+      for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
+      y = next;
+    }
+  }
+
+  // Claims every run of row y that touches [from, to), as a neighbour of `parent`, and queues it;
+  // the first one goes to `first` instead, when asked for. Returns whether there was one.
+  bool search(int y, int from, int to, const FloodRegion::PendingRun& parent, FloodRegion::PendingRun* first) {
+    if (from >= to || y < 0 || y >= height_) return false;
+    prefetchAhead(y, y - parent.y, from);
+    Pixel* row = rowAt(y);
+    bool found = false;
+    for (int x = from; x < to;) {
+      if (x + kBlock <= to && !anyMatch(row + x)) {
+        x += kBlock;
+        continue;
+      }
+      if (!match_(row[x])) {
+        ++x;
+        continue;
+      }
+      // Only a run at the start of the range can reach further left: inside it, the pixel left
+      // of x has just been tested.
+      const int left = x == from ? claimLeftwards(row, x) : x;
+      const int right = claimRightwards(row, x);
+      const FloodRegion::PendingRun run{y, left, right, y - parent.y, parent.left, parent.right};
+      if (first && !found) {
+        *first = run;
+      } else {
+        pending_.push_back(run);
+      }
+      found = true;
+      x = right + 1;
+    }
+    return found;
+  }
+
+  void prefetchAhead(int y, int direction, int x) const {
+    const int ahead = y + kRowsAhead * direction;
+    if (ahead >= 0 && ahead < height_) __builtin_prefetch(rowAt(ahead) + x, 1);
+  }
+
+  bool holdsExactly(const Pixel* row, int left, int right) const {
+    const Match match = match_;
+    if ((left > 0 && match(row[left - 1])) || (right < width_ && match(row[right]))) return false;
+    for (int x = left; x < right; ++x) {
+      if (!match(row[x])) return false;
+    }
+    return true;
+  }
+
+  // Marks the matching pixels left of x; returns where they begin.
+  int claimLeftwards(Pixel* row, int x) const {
+    const Match match = match_;
+    while (x > 0 && match(row[x - 1])) row[--x] &= kRgbBits;
+    return x;
+  }
+
+  // Marks the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
+  // they never straddle a cache line, so a narrow run never touches more lines than its own.
+  int claimRightwards(Pixel* row, int x) const {
+    // Locals: stores to the pixels could otherwise alias the members, to be read again each time.
+    const int width = width_;
+    const Match match = match_;
+    const int aligned = std::min(width, (x | (kBlock - 1)) + 1);
+    while (x < aligned && match(row[x])) row[x++] &= kRgbBits;
+    if (x < aligned) return x;
+    while (x + kBlock <= width && allMatch(row + x)) {
+      for (int i = 0; i < kBlock; ++i) row[x + i] &= kRgbBits;
+      x += kBlock;
+    }
+    while (x < width && match(row[x])) row[x++] &= kRgbBits;
+    return x;
+  }
+
+  Pixel* rowAt(int y) const { return base_ + std::size_t(y) * stride_; }
+
+  bool allMatch(const Pixel* p) const { return allLanes(match_(load4(p)) & match_(load4(p + 4))); }
+  bool anyMatch(const Pixel* p) const { return anyLane(match_(load4(p)) | match_(load4(p + 4))); }
+
+  Pixel* const base_;
+  const std::size_t stride_;
+  const int width_;
+  const int height_;
+  const Match match_;
+  std::vector<PixelRect>& blocks_;
+  std::vector<FloodRegion::PendingRun>& pending_;
+};
+
+}  // namespace
+
+const std::vector<PixelRect>& FloodRegion::find(PixelBuffer& pixels, int x, int y, Colour colour,
+                                                FloodMode mode) {
+  blocks_.clear();
+  pending_.clear();
+  if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
+  const Pixel target = pixelFromColour(colour);
+  if (mode == FloodMode::Surface) {
+    Scanner(pixels, SameColour{target}, blocks_, pending_).run(x, y);
+  } else {
+    Scanner(pixels, NotBorder{target}, blocks_, pending_).run(x, y);
+  }
+  return blocks_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/raster/picture.h"
+
+namespace velmora {
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void clear() = 0;
+  virtual void setPicture(const Picture& picture) = 0;  // put on as a bitmap
+  virtual bool hasText() const = 0;
+  virtual bool hasBitmap() const = 0;  // any image on the clipboard counts
+  virtual Picture picture() const = 0;
+  virtual QString text() const = 0;
+};
+
+}  // namespace velmora

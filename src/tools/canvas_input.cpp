@@ -1,0 +1,86 @@
+#include "tools/canvas_input.h"
+
+#include "model/button_colours.h"
+#include "model/point_marker.h"
+#include "model/undo_snapshot.h"
+#include "tools/plain_decimal.h"
+#include "tools/tool_table.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kShiftAlone = 1;
+
+void setPenColours(MainSurfaces& surfaces, Colour colour) {
+  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { surface.setPenColour(colour); });
+}
+
+// Each test overrides the one before; any other button (the middle one) keeps the slot of the
+// press before. Shift together with Ctrl or Alt counts as no Shift.
+ColourSlot slotForPress(int button, int shift, ColourSlot slot) {
+  if (button == kLeftButton) slot = ColourSlot::Left;
+  if (button == kRightButton) slot = ColourSlot::Right;
+  if (button == kLeftButton && shift == kShiftAlone) slot = ColourSlot::ShiftLeft;
+  if (button == kRightButton && shift == kShiftAlone) slot = ColourSlot::ShiftRight;
+  return slot;
+}
+
+CanvasPoint pointOf(const CanvasMouse& mouse) { return {float(mouse.x), float(mouse.y)}; }
+
+}  // namespace
+
+void toolBarClick(MainContext& context, int button) {
+  Pointers& pointers = context.services.pointers;
+  pointers.setApplicationPointer(PointerShape::Hourglass);
+  pointers.setCanvasPointer(PointerShape::Hourglass);
+
+  currentTool(context.state).left(context);
+  context.state.pointPicking = 0;
+  context.surfaces.picture1.setLineStyle(LineStyle::Solid);
+  takeUndoSnapshot(context.surfaces);
+  context.controls.markerVisible = false;
+  context.state.currentTool = toolForButton(button);
+  const ChosenPointer pointer = currentTool(context.state).chosen(context);
+  for (int i = 0; i < kToolButtonCount; ++i) context.controls.toolButtonDown[i] = i == button - 1;
+
+  pointers.setApplicationPointer(PointerShape::Default);
+  if (pointer == ChosenPointer::Crosshair) pointers.setCanvasPointer(PointerShape::Cross);
+}
+
+void canvasPress(MainContext& context, const CanvasMouse& mouse) {
+  EditorState& state = context.state;
+  MainSurfaces& surfaces = context.surfaces;
+  const CanvasPoint point = pointOf(mouse);
+
+  context.controls.undoEnabled = true;
+  surfaces.picture1.setDrawMode(DrawMode::Invert);
+  setPenColours(surfaces, state.leftColor);
+  if (state.pointPicking == 1) {
+    state.pointX = point.x;
+    state.pointY = point.y;
+    placeMarkerAtPoint(context.controls, state);
+  }
+  state.colorSlot = slotForPress(mouse.button, mouse.shift, state.colorSlot);
+  if (state.colorSlot != ColourSlot::None) setPenColours(surfaces, buttonColour(state, state.colorSlot));
+  state.buttonHeld = 1;
+  context.session.lastX = point.x;
+  context.session.lastY = point.y;
+  currentTool(state).press(context, point);
+}
+
+void canvasMove(MainContext& context, const CanvasMouse& mouse) {
+  const CanvasPoint point = pointOf(mouse);
+  context.controls.label1 = plainDecimal(point.x);
+  context.controls.label2 = plainDecimal(point.y);
+  if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
+}
+
+void canvasRelease(MainContext& context, const CanvasMouse& mouse) {
+  context.surfaces.picture1.setDrawMode(DrawMode::Copy);
+  context.state.buttonHeld = 0;
+  currentTool(context.state).release(context, pointOf(mouse));
+}
+
+}  // namespace velmora

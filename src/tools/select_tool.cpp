@@ -1,0 +1,33 @@
+// Select (code 10). While it is current, selectionBase holds the committed picture without the
+// dotted select rectangle, and the canvas draws dotted lines.
+#include "model/canvas_size.h"
+#include "tools/tool.h"
+
+namespace velmora {
+namespace {
+
+class SelectTool final : public Tool {
+ public:
+  ChosenPointer chosen(MainContext& context) const override {
+    context.session.selectionBase = context.surfaces.mem.image();
+    context.surfaces.picture1.setLineStyle(LineStyle::Dotted);
+    return ChosenPointer::Crosshair;
+  }
+  // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
+  void left(MainContext& context) const override {
+    setCanvasPicture(context, context.session.selectionBase);
+    context.session.selectionActive = false;
+  }
+  void pictureReplaced(MainContext& context) const override {
+    context.session.selectionBase = context.surfaces.mem.image();
+  }
+};
+
+}  // namespace
+
+const Tool& selectTool() {
+  static const SelectTool tool;
+  return tool;
+}
+
+}  // namespace velmora

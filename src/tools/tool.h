@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/main_context.h"
+
+namespace velmora {
+
+// A point on the canvas, in canvas pixels, as every tool step takes it.
+struct CanvasPoint {
+  float x = 0;
+  float y = 0;
+};
+
+// Who sets the canvas pointer once a tool-bar click has chosen a tool.
+enum class ChosenPointer { Crosshair, Tool };
+
+// One drawing tool: its part of the tool-bar click and of the canvas events. The canvas input
+// does what all tools share and then calls the current tool's hook; a tool overrides only the
+// hooks it has a step for, the others do nothing. Tools keep no state of their own: everything
+// lives in the records the context holds.
+class Tool {
+ public:
+  virtual ~Tool() = default;
+
+  // A tool-bar click made this the current tool, after the undo snapshot was taken.
+  virtual ChosenPointer chosen(MainContext&) const { return ChosenPointer::Crosshair; }
+  // A tool-bar click is leaving this tool, or choosing it again, before anything else changes.
+  virtual void left(MainContext&) const {}
+  // The press, once the pen colours are set and the last point is the press point.
+  virtual void press(MainContext&, CanvasPoint) const {}
+  // A move while the button is held.
+  virtual void drag(MainContext&, CanvasPoint) const {}
+  // The release, with the canvas back in copy mode.
+  virtual void release(MainContext&, CanvasPoint) const {}
+  // A command (undo, redo) replaced the committed picture while this tool is current.
+  virtual void pictureReplaced(MainContext&) const {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,259 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "commands/picture_file_types.h"
+#include "lifecycle/exit_sequence.h"
+#include "commands/pen_width.h"
+#include "lifecycle/startup.h"
+#include "support/main_fixture.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/raster/pixel_format.h"
+
+namespace velmora {
+namespace {
+
+using testing::DialogAnswer;
+using testing::MainFixture;
+
+class StartupExit : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir.filePath(name); }
+  SettingsPaths paths() const { return {path("velmora.ini"), path("stamp.dat")}; }
+  void writeSettings(const QByteArray& text) const {
+    QFile file(path("velmora.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray readFile(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+};
+
+void expectDefaults(const MainFixture& f) {
+  EXPECT_EQ(Colour(f.state.leftColor), kBlack);
+  EXPECT_EQ(f.state.rightColor, kWhite);
+  EXPECT_EQ(f.state.shiftLeftColor, kRed);
+  EXPECT_EQ(f.state.shiftRightColor, kBlue);
+  EXPECT_EQ(f.surfaces.picture1.fillColour(), kBlack);
+  EXPECT_EQ(f.surfaces.mem.fillColour(), kBlack);
+  EXPECT_EQ(f.surfaces.picture1.penWidth(), 1);
+  EXPECT_EQ(f.surfaces.mem.penWidth(), 1);
+  EXPECT_EQ(f.controls.penWidthValue, 1);
+  EXPECT_EQ(f.surfaces.picture1.fillStyle(), FillStyle::Solid);
+  EXPECT_EQ(f.controls.checkedFillStyle, 0);
+  EXPECT_EQ(f.state.fillMode, 1);
+  EXPECT_EQ(f.state.sprayThickness, 1);
+  EXPECT_EQ(f.state.sprayDensity, 1);
+  EXPECT_EQ(f.state.curveX, 0);
+  EXPECT_EQ(f.state.curveY, 0);
+  EXPECT_FALSE(f.state.stampOnDrag);
+  EXPECT_EQ(f.controls.picture3, kBlack);
+  EXPECT_EQ(f.controls.picture4, kBlack);
+  EXPECT_EQ(f.controls.picture8, kWhite);
+  EXPECT_EQ(f.controls.picture11, kRed);
+  EXPECT_EQ(f.controls.picture12, kBlue);
+}
+
+TEST_F(StartupExit, WithoutSettingsFileEveryDefaultHolds) {
+  MainFixture f;
+  startUp(f.context, QString(), paths());
+  expectDefaults(f);
+  EXPECT_TRUE(f.surfaces.stampicon.isIcon());
+  EXPECT_EQ(f.surfaces.stampicon.width(), 32);
+  EXPECT_EQ(f.session.baseScaleWidth, 505);
+  EXPECT_EQ(f.session.baseScaleHeight, 337);
+}
+
+TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {
+  MainFixture before;
+  startUp(before.context, QString(), paths());
+  before.state.curveX = 40;
+  before.state.curveY = -3;
+  before.state.fillMode = 0;
+  before.state.pointX = 12.5f;
+  before.state.pointY = 300;
+  before.state.leftColor = 0x123456;
+  before.state.rightColor = 0x654321;
+  before.state.shiftLeftColor = 7;
+  before.state.shiftRightColor = 0xFFFFFF;
+  before.surfaces.picture1.setFillColour(0x00FF00);
+  before.controls.penWidthValue = 17;
+  penWidthChanged(before.context);
+  before.surfaces.picture1.setFillStyle(FillStyle::Cross);
+  before.state.stampOnDrag = true;
+  before.state.sprayThickness = 15;
+  before.state.sprayDensity = 0;
+  before.scripted.messageBox.answers = {MessageAnswer::No};
+  ASSERT_EQ(runExit(before.context, paths()), ExitOutcome::Quit);
+
+  MainFixture after;
+  startUp(after.context, QString(), paths());
+  EXPECT_EQ(after.state.curveX, 40);
+  EXPECT_EQ(after.state.curveY, -3);
+  EXPECT_EQ(after.state.fillMode, 0);
+  EXPECT_EQ(float(after.state.pointX), 12.5f);
+  EXPECT_EQ(float(after.state.pointY), 300.0f);
+  EXPECT_EQ(Colour(after.state.leftColor), 0x123456u);
+  EXPECT_EQ(after.controls.picture3, 0x123456u);
+  EXPECT_EQ(after.state.rightColor, 0x654321u);
+  EXPECT_EQ(after.state.shiftLeftColor, 7u);
+  EXPECT_EQ(after.state.shiftRightColor, 0xFFFFFFu);
+  EXPECT_EQ(after.surfaces.picture1.fillColour(), 0x00FF00u);
+  EXPECT_EQ(after.surfaces.mem.fillColour(), 0x00FF00u);
+  EXPECT_EQ(after.controls.picture4, 0x00FF00u);
+  EXPECT_EQ(after.surfaces.picture1.penWidth(), 17);
+  EXPECT_EQ(after.surfaces.mem.penWidth(), 17);
+  EXPECT_EQ(after.controls.penWidthValue, 17);
+  EXPECT_EQ(after.surfaces.picture1.fillStyle(), FillStyle::Cross);
+  EXPECT_EQ(after.surfaces.mem.fillStyle(), FillStyle::Cross);
+  EXPECT_EQ(after.controls.checkedFillStyle, 6);
+  EXPECT_TRUE(after.state.stampOnDrag);
+  EXPECT_EQ(after.state.sprayThickness, 15);
+  EXPECT_EQ(after.state.sprayDensity, 0);
+}
+
+TEST_F(StartupExit, AnUnsetLeftColourIsWrittenAsAnEmptyLineAndReadsBackAsBlack) {
+  MainFixture before;
+  startUp(before.context, QString(), paths());
+  before.scripted.messageBox.answers = {MessageAnswer::No};
+  ASSERT_EQ(runExit(before.context, paths()), ExitOutcome::Quit);
+  const QByteArray text = readFile("velmora.ini");
+  EXPECT_EQ(text, QByteArray("0\r\n0\r\n1\r\n\r\n\r\n\r\n16777215\r\n255\r\n16711680\r\n0\r\n1\r\n0\r\n0\r\n1\r\n1\r\n"));
+
+  MainFixture after;
+  after.state.leftColor = 0x0000FF;  // proves the empty line is applied, not skipped
+  applySettings(after.context, parseSettings(text));
+  EXPECT_FALSE(after.state.leftColor.isSet());
+  EXPECT_EQ(Colour(after.state.leftColor), kBlack);
+  EXPECT_EQ(after.controls.picture3, kBlack);
+}
+
+TEST_F(StartupExit, PartialAndGarbageFilesSetWhatTheyCanAndKeepTheRestAtDefaults) {
+  writeSettings("5\r\nabc\r\n\r\n");
+  MainFixture f;
+  startUp(f.context, QString(), paths());
+  EXPECT_EQ(f.state.curveX, 5);
+  EXPECT_EQ(f.state.curveY, 0);
+  EXPECT_EQ(f.state.fillMode, 0);  // an empty line acts as 0
+  EXPECT_EQ(f.state.rightColor, kWhite);
+  EXPECT_EQ(f.state.sprayThickness, 1);
+}
+
+TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptions) {
+  writeSettings("40000\r\n-7\r\n2\r\n1e40\r\n4\r\n16777216\r\n-1\r\n255\r\n3.5\r\n\r\n31\r\n9\r\n2\r\n99\r\n-4\r\n");
+  MainFixture f;
+  startUp(f.context, QString(), paths());
+  EXPECT_EQ(f.state.curveX, 0);
+  EXPECT_EQ(f.state.curveY, -7);
+  EXPECT_EQ(f.state.fillMode, 1);
+  EXPECT_FALSE(f.state.pointX.isSet());
+  EXPECT_EQ(float(f.state.pointY), 4.0f);
+  EXPECT_FALSE(f.state.leftColor.isSet());
+  EXPECT_EQ(f.state.rightColor, kWhite);
+  EXPECT_EQ(f.state.shiftLeftColor, 255u);
+  EXPECT_EQ(f.state.shiftRightColor, kBlue);
+  EXPECT_EQ(f.surfaces.picture1.fillColour(), kBlack);  // empty line: black
+  EXPECT_EQ(f.surfaces.picture1.penWidth(), 1);
+  EXPECT_EQ(f.controls.penWidthValue, 1);
+  EXPECT_EQ(f.surfaces.picture1.fillStyle(), FillStyle::Solid);
+  EXPECT_EQ(f.controls.checkedFillStyle, 0);
+  EXPECT_FALSE(f.state.stampOnDrag);
+  EXPECT_EQ(f.state.sprayThickness, 15);
+  EXPECT_EQ(f.state.sprayDensity, 0);
+}
+
+TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
+  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp");
+  const PictureLoad expected = loadPictureFile(picture);
+  ASSERT_TRUE(expected.ok());
+  MainFixture f;
+  startUp(f.context, picture, paths());
+  EXPECT_EQ(f.surfaces.picture1.width(), expected.picture.width());
+  EXPECT_EQ(f.surfaces.mem.height(), expected.picture.height());
+  EXPECT_EQ(f.session.baseScaleWidth, float(expected.picture.width()));
+  EXPECT_EQ(f.session.baseScaleHeight, float(expected.picture.height()));
+  for (const auto& [x, y] : {std::pair{0, 0}, {40, 20}, {126, 63}}) {
+    const Colour want = colourFromPixel(expected.picture.pixels()->row(y)[x]);
+    EXPECT_EQ(f.surfaces.picture1.readPoint(x, y), want);
+    EXPECT_EQ(f.surfaces.mem.readPoint(x, y), want);
+    EXPECT_EQ(colourFromPixel(f.surfaces.undo.pixels()->row(y)[x]), want);
+  }
+}
+
+TEST_F(StartupExit, AQuotedCommandLineNameIsTakenAsItStandsAndLeavesTheCanvasBlank) {
+  MainFixture f;
+  startUp(f.context, QStringLiteral("\"" VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp\""), paths());
+  EXPECT_EQ(f.surfaces.picture1.width(), kViewportWidth);
+  EXPECT_EQ(f.surfaces.mem.readPoint(10, 10), kWhite);
+  EXPECT_TRUE(f.surfaces.undo.isEmpty());
+}
+
+TEST_F(StartupExit, StampFileRoundTripsAndAMissingOneKeepsTheBuiltInStamp) {
+  MainFixture first;
+  startUp(first.context, QString(), paths());
+  const Picture builtIn = first.surfaces.stampicon;
+  first.scripted.messageBox.answers = {MessageAnswer::No};
+  ASSERT_EQ(runExit(first.context, paths()), ExitOutcome::Quit);
+  ASSERT_TRUE(QFile::exists(path("stamp.dat")));
+
+  MainFixture second;
+  startUp(second.context, QString(), paths());
+  ASSERT_TRUE(second.surfaces.stampicon.isIcon());
+  ASSERT_EQ(second.surfaces.stampicon.width(), 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      ASSERT_EQ(second.surfaces.stampicon.pixels()->row(y)[x], builtIn.pixels()->row(y)[x]) << x << "," << y;
+}
+
+TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {
+  struct Case {
+    const char* name;
+    MessageAnswer answer;
+    std::optional<DialogAnswer> save;
+    ExitOutcome outcome;
+    bool filesWritten;
+    bool warned;
+  };
+  const QString unwritable = path("no-such-folder/picture.bmp");
+  const Case cases[] = {
+      {"cancel", MessageAnswer::Cancel, std::nullopt, ExitOutcome::Stay, false, false},
+      {"save dialog cancelled", MessageAnswer::Yes, DialogAnswer::cancel(), ExitOutcome::Stay, false, false},
+      {"save fails", MessageAnswer::Yes, DialogAnswer::file(unwritable), ExitOutcome::Stay, false, true},
+      {"saved", MessageAnswer::Yes, DialogAnswer::file(path("picture.bmp")), ExitOutcome::Quit, true, false},
+      {"no", MessageAnswer::No, std::nullopt, ExitOutcome::Quit, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("velmora.ini"));
+    QFile::remove(path("stamp.dat"));
+    MainFixture f;
+    f.scripted.messageBox.answers = {c.answer};
+    if (c.save) f.scripted.dialog.answers = {*c.save};
+    EXPECT_EQ(runExit(f.context, paths()), c.outcome);
+    ASSERT_EQ(f.scripted.messageBox.questions.size(), 1u);
+    EXPECT_EQ(f.scripted.messageBox.questions[0].text, QStringLiteral("SAVE CHANGES?"));
+    EXPECT_EQ(f.scripted.messageBox.questions[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(QFile::exists(path("velmora.ini")), c.filesWritten);
+    EXPECT_EQ(QFile::exists(path("stamp.dat")), c.filesWritten);
+    ASSERT_EQ(f.scripted.messageBox.warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(unwritable));
+    }
+    if (c.save) {
+      ASSERT_EQ(f.scripted.dialog.shown.size(), 1u);
+      EXPECT_EQ(f.scripted.dialog.shown[0].filter, kPictureFileFilter);
+      EXPECT_EQ(f.scripted.dialog.shown[0].filterIndex, 1);
+    }
+  }
+  const PictureLoad saved = loadPictureFile(path("picture.bmp"));
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved.picture.width(), kViewportWidth);
+}
+
+}  // namespace
+}  // namespace velmora

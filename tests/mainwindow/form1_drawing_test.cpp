@@ -1,0 +1,258 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "support/canvas_pictures.h"
+#include "mainwindow/canvas_view.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/tool_bar.h"
+#include "support/scripted_services.h"
+
+namespace velmora {
+namespace {
+
+constexpr Colour kLeft = 0x0000A0;
+constexpr Colour kRight = 0x00A000;
+constexpr Colour kShiftLeft = 0xA00000;
+constexpr Colour kShiftRight = 0xA0A000;
+
+// The real main window, started without settings files and shown offscreen.
+class Form1Drawing : public ::testing::Test {
+ protected:
+  Form1Drawing() {
+    form.setProgramEnd([] {});
+    form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    form.show();
+  }
+
+  MainContext& context() { return form.context(); }
+  CanvasView* canvas() { return form.canvas(); }
+  QAction* action(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
+  ToolBar* toolBar() { return form.findChild<ToolBar*>(QStringLiteral("Toolbar1")); }
+  void clickTool(int button) { QTest::mouseClick(toolBar()->button(button), Qt::LeftButton); }
+  void drag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to) {
+    QTest::mousePress(canvas(), button, modifiers, from);
+    QTest::mouseMove(canvas(), to);
+    QTest::mouseRelease(canvas(), button, modifiers, to);
+  }
+  void openPicture(const Picture& picture) {
+    testing::openOnCanvas(context(), picture);
+    form.refresh();
+  }
+  bool bothShow(const Picture& picture) {
+    return testing::samePixels(context().surfaces.picture1.image(), picture) &&
+           testing::samePixels(context().surfaces.mem.image(), picture);
+  }
+
+  QTemporaryDir dir;
+  testing::ScriptedServices scripted;
+  EditorState state;
+  Form1 form{state, scripted.services()};
+};
+
+TEST_F(Form1Drawing, ToolBarStacksElevenButtonsAndAClickChoosesByTheTable) {
+  ASSERT_NE(toolBar(), nullptr);
+  EXPECT_EQ(toolBar()->pos(), QPoint(0, 0));
+  EXPECT_TRUE(toolBar()->button(1)->isChecked());
+  constexpr int kExpected[] = {0, 1, 2, 3, 4, 7, 9, 6, 5, 10, 11};
+  for (int button = 1; button <= kToolButtonCount; ++button) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(toolBar()->button(button)->geometry(), QRect(0, 23 * (button - 1), 23, 23));
+    clickTool(button);
+    EXPECT_EQ(int(state.currentTool), kExpected[button - 1]);
+    for (int other = 1; other <= kToolButtonCount; ++other)
+      EXPECT_EQ(toolBar()->button(other)->isChecked(), other == button) << other;
+  }
+  // Clicking the pressed button again keeps it pressed.
+  clickTool(11);
+  EXPECT_TRUE(toolBar()->button(11)->isChecked());
+}
+
+TEST_F(Form1Drawing, MenusHaveTheirCaptionsShortcutsAndOrder) {
+  QStringList titles;
+  for (QAction* entry : form.menuBar()->actions()) titles << entry->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Options", "&Tools", "&Zoom"}));
+  EXPECT_EQ(action("mnuundo")->text(), QStringLiteral("&Undo"));
+  EXPECT_EQ(action("mnuundo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(action("mnuredo")->text(), QStringLiteral("&Redo"));
+  EXPECT_TRUE(action("mnuredo")->shortcut().isEmpty());
+  EXPECT_FALSE(action("mnuundo")->isEnabled());
+  EXPECT_FALSE(action("mnuredo")->isEnabled());
+  EXPECT_EQ(action("mnuselect")->text(), QStringLiteral("Select Point"));
+  for (int factor = 1; factor <= 6; ++factor)
+    EXPECT_EQ(action(QStringLiteral("mnux%1").arg(factor).toLatin1())->text(), QStringLiteral("X%1").arg(factor));
+}
+
+TEST_F(Form1Drawing, EachButtonAndShiftCombinationDrawsInItsSlotColourOnBothSurfaces) {
+  state.leftColor = kLeft;
+  state.rightColor = kRight;
+  state.shiftLeftColor = kShiftLeft;
+  state.shiftRightColor = kShiftRight;
+  struct Case {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    Colour colour;
+  };
+  // The middle button comes first: before any press it draws in the left colour; afterwards it
+  // keeps the slot of the press before it.
+  const Case cases[] = {
+      {Qt::MiddleButton, Qt::NoModifier, kLeft},
+      {Qt::LeftButton, Qt::NoModifier, kLeft},
+      {Qt::RightButton, Qt::NoModifier, kRight},
+      {Qt::LeftButton, Qt::ShiftModifier, kShiftLeft},
+      {Qt::RightButton, Qt::ShiftModifier, kShiftRight},
+      {Qt::MiddleButton, Qt::NoModifier, kShiftRight},
+      {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, kLeft},
+      {Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier, kRight},
+  };
+  clickTool(1);
+  int y = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(y);
+    drag(c.button, c.modifiers, QPoint(10, y), QPoint(40, y));
+    for (const int x : {10, 25, 40}) {
+      EXPECT_EQ(context().surfaces.picture1.readPoint(x, y), c.colour) << x;
+      EXPECT_EQ(context().surfaces.mem.readPoint(x, y), c.colour) << x;
+    }
+    EXPECT_EQ(context().surfaces.mem.readPoint(41, y), kWhite);
+    y += 10;
+  }
+  // What the widget shows is the canvas.
+  EXPECT_EQ(canvas()->grab().toImage().pixel(25, 20), QColor(0xA0, 0, 0).rgb());
+}
+
+TEST_F(Form1Drawing, LineAndShapeBandsLeaveNoTraceAndTheReadOutFollows) {
+  for (const int button : {2, 3, 6}) {
+    SCOPED_TRACE(button);
+    clickTool(button);
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    for (const QPoint point : {QPoint(120, 90), QPoint(20, 130), QPoint(90, 70)}) QTest::mouseMove(canvas(), point);
+    EXPECT_FALSE(testing::samePixels(context().surfaces.picture1.image(), context().surfaces.mem.image()));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 70));
+    EXPECT_TRUE(testing::samePixels(context().surfaces.picture1.image(), context().surfaces.mem.image()));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("90"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("70"));
+  }
+}
+
+TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
+  const Picture before = context().surfaces.mem.image();
+  action("mnuselect")->trigger();
+  QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+  EXPECT_EQ(float(state.pointX), 60.0f);
+  EXPECT_EQ(float(state.pointY), 40.0f);
+  EXPECT_TRUE(bothShow(before));
+  EXPECT_TRUE(action("mnuundo")->isEnabled());
+  for (int button = 1; button <= kToolButtonCount; ++button) EXPECT_FALSE(toolBar()->button(button)->isChecked());
+
+  // Line2 and Line3 are blue bars over the canvas on screen only.
+  const QImage shown = canvas()->grab().toImage();
+  const QRgb blue = QColor(0, 0, 255).rgb();
+  for (const QPoint point : {QPoint(60, 40), QPoint(53, 40), QPoint(67, 40), QPoint(60, 33), QPoint(60, 47)})
+    EXPECT_EQ(shown.pixel(point), blue) << point.x() << "," << point.y();
+  EXPECT_EQ(shown.pixel(72, 40), QColor(Qt::white).rgb());
+
+  clickTool(1);
+  EXPECT_EQ(canvas()->grab().toImage().pixel(60, 40), QColor(Qt::white).rgb());
+}
+
+TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
+  auto* bar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  EXPECT_EQ(bar->minimum(), 1);
+  EXPECT_EQ(bar->maximum(), 30);
+  const DrawingSurface& preview = context().surfaces.picture34;
+  int previousThickness = 0;
+  for (int width = 1; width <= 30; ++width) {
+    SCOPED_TRACE(width);
+    bar->setValue(width);
+    EXPECT_EQ(context().surfaces.picture1.penWidth(), width);
+    EXPECT_EQ(context().surfaces.mem.penWidth(), width);
+    EXPECT_EQ(preview.penWidth(), width);
+    // One line across the middle, as thick as the pen (a wide pen's round ends may add a row).
+    int thickness = 0;
+    for (int y = 0; y < preview.height(); ++y) thickness += preview.readPoint(16, y) == preview.penColour();
+    EXPECT_GE(thickness, width);
+    EXPECT_LE(thickness, width + 1);
+    EXPECT_GE(thickness, previousThickness);
+    EXPECT_EQ(preview.readPoint(0, 28), preview.penColour());
+    EXPECT_EQ(preview.readPoint(32, 28), preview.penColour());
+    previousThickness = thickness;
+  }
+  // The next stroke uses the width.
+  clickTool(1);
+  drag(Qt::LeftButton, Qt::NoModifier, QPoint(100, 100), QPoint(200, 100));
+  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 - 14), Colour(kBlack));
+  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 + 14), Colour(kBlack));
+  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 + 17), Colour(kWhite));
+}
+
+TEST_F(Form1Drawing, ZoomMenuScalesThePictureAndTheScrollBarsFollow) {
+  const Picture picture = testing::patternPicture(100, 80);
+  openPicture(picture);
+  action("mnux2")->trigger();
+  EXPECT_EQ(canvas()->size(), QSize(200, 160));
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 1}, {2, 0}, {199, 159}, {137, 58}})
+    EXPECT_EQ(context().surfaces.mem.readPoint(x, y), testing::patternColour(x / 2, y / 2)) << x << "," << y;
+  action("mnux1")->trigger();
+  EXPECT_EQ(canvas()->size(), QSize(100, 80));
+  EXPECT_TRUE(bothShow(picture));
+
+  auto* hScroll2 = form.findChild<QScrollBar*>(QStringLiteral("HScroll2"));
+  auto* vScroll1 = form.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  openPicture(testing::plainPicture(101, 50, kWhite));
+  action("mnux5")->trigger();  // 505 wide: exactly the viewport
+  EXPECT_FALSE(hScroll2->isEnabled());
+  openPicture(testing::plainPicture(253, 169, kWhite));
+  action("mnux2")->trigger();  // 506 x 338
+  EXPECT_TRUE(hScroll2->isEnabled());
+  EXPECT_EQ(hScroll2->maximum(), 1);
+  EXPECT_TRUE(vScroll1->isEnabled());
+  EXPECT_EQ(vScroll1->maximum(), 1);
+}
+
+TEST_F(Form1Drawing, AFocusedScrollBarNamesItselfOnTheHelpLine) {
+  openPicture(testing::plainPicture(600, 400, kWhite));  // a disabled bar takes no focus
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* help = form.findChild<QLabel*>(QStringLiteral("help"));
+  for (const char* name : {"VScroll1", "HScroll2"}) {
+    SCOPED_TRACE(name);
+    context().controls.help.clear();
+    form.refresh();
+    form.setFocus();
+    form.findChild<QScrollBar*>(QString::fromLatin1(name))->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(help->text(), QStringLiteral("Scroll bar"));
+  }
+}
+
+TEST_F(Form1Drawing, CtrlZAndRedoToggleBetweenTwoPictures) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  clickTool(1);
+  const Picture blank = context().surfaces.mem.image();
+  drag(Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), QPoint(60, 30));
+  const Picture drawn = context().surfaces.mem.image();
+  EXPECT_TRUE(action("mnuundo")->isEnabled());
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(bothShow(blank));
+    EXPECT_FALSE(action("mnuundo")->isEnabled());
+    EXPECT_TRUE(action("mnuredo")->isEnabled());
+    action("mnuredo")->trigger();
+    EXPECT_TRUE(bothShow(drawn));
+    EXPECT_TRUE(action("mnuundo")->isEnabled());
+    EXPECT_FALSE(action("mnuredo")->isEnabled());
+  }
+  EXPECT_EQ(canvas()->grab().toImage().pixel(5, 5), QColor(Qt::black).rgb());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "support/canvas_pictures.h"
+#include "model/canvas_size.h"
+#include "support/main_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct BarCase {
+  int width;
+  int height;
+  bool horizontalEnabled;
+  int horizontalMaximum;
+  bool verticalEnabled;
+  int verticalMaximum;
+};
+
+TEST(CanvasSizeChanged, TheMirrorFollowsAndEachBarOpensOncePastTheViewport) {
+  // The viewport is 505 x 337; a disabled bar keeps the maximum it had.
+  const BarCase cases[] = {
+      {505, 337, false, 1, false, 1},
+      {506, 337, true, 1, false, 1},
+      {505, 338, false, 1, true, 1},
+      {1000, 400, true, 495, true, 63},
+      {100, 80, false, 1, false, 1},
+  };
+  for (const BarCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::pair{c.width, c.height}));
+    testing::MainFixture f;
+    setCanvasPicture(f.context, testing::plainPicture(c.width, c.height, kWhite));
+    EXPECT_EQ(f.surfaces.mem.width(), c.width);
+    EXPECT_EQ(f.surfaces.mem.height(), c.height);
+    EXPECT_EQ(f.controls.hScroll2.enabled, c.horizontalEnabled);
+    EXPECT_EQ(f.controls.hScroll2.maximum, c.horizontalMaximum);
+    EXPECT_EQ(f.controls.vScroll1.enabled, c.verticalEnabled);
+    EXPECT_EQ(f.controls.vScroll1.maximum, c.verticalMaximum);
+  }
+}
+
+TEST(CanvasSizeChanged, ABarPastItsNewMaximumComesDownAndMovesTheCanvas) {
+  testing::MainFixture f;
+  setCanvasPicture(f.context, testing::plainPicture(1000, 1000, kWhite));
+  horizontalScrollChanged(f.context, 300);
+  verticalScrollChanged(f.context, 20);
+  resizeCanvas(f.context, 600, 300);
+  EXPECT_EQ(f.controls.hScroll2.value, 95);
+  EXPECT_EQ(f.controls.canvasLeft, -95);
+  // A bar that closes keeps its value, and the canvas stays where it was.
+  EXPECT_FALSE(f.controls.vScroll1.enabled);
+  EXPECT_EQ(f.controls.canvasTop, -20);
+  EXPECT_EQ(f.surfaces.mem.width(), 600);
+  EXPECT_EQ(f.surfaces.mem.height(), 300);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/raster/drawing_surface.h"
+#include "surface_art.h"
+
+namespace velmora {
+namespace {
+
+using test::art;
+using test::artOf;
+using test::pictureOf;
+
+TEST(SurfacePaintPicture, NaturalSizeAtThePositionClippedToTheSurface) {
+  DrawingSurface surface(5, 3);
+  EXPECT_EQ(surface.paintPicture(pictureOf({"#r", "bg"}), 3.5, 1.5), (PixelRect{4, 2, 5, 3}));
+  surface.paintPicture(pictureOf({"#r", "bg"}), -1, 0);
+  EXPECT_EQ(artOf(surface), art({"r....", "g....", "....#"}));
+}
+
+TEST(SurfacePaintPicture, ScalesByNearestNeighbour) {
+  DrawingSurface zoomed(6, 4);
+  EXPECT_EQ(zoomed.paintPicture(pictureOf({"#r", "bg"}), 0, 0, 6, 4), (PixelRect{0, 0, 6, 4}));
+  EXPECT_EQ(artOf(zoomed), art({"###rrr", "###rrr", "bbbggg", "bbbggg"}));
+
+  DrawingSurface shrunk(2, 1);
+  shrunk.paintPicture(pictureOf({"#r.b"}), 0, 0, 2, 1);  // each pixel takes the source under its centre
+  EXPECT_EQ(artOf(shrunk), art({"rb"}));
+}
+
+TEST(SurfacePaintPicture, NegativeSizeMirrorsExtendingLeftAndUp) {
+  DrawingSurface surface(6, 3);
+  EXPECT_EQ(surface.paintPicture(pictureOf({"#rb", "g.."}), 5, 3, -3, -2), (PixelRect{2, 1, 5, 3}));
+  EXPECT_EQ(artOf(surface), art({"......", "....g.", "..br#."}));
+}
+
+TEST(SurfacePaintPicture, IconTransparentPixelsLeaveTheSurface) {
+  DrawingSurface surface(4, 2, kLightGrey);
+  surface.paintPicture(pictureOf({"# r", " b "}, true), 0, 0, 4, 2);
+  EXPECT_EQ(artOf(surface), art({"#ggr", "gbbg"}));
+}
+
+TEST(SurfacePaintPicture, SourcePartAndDrawModeIgnored) {
+  DrawingSurface surface(4, 2);
+  surface.setDrawMode(DrawMode::Invert);
+  surface.paintPicture(pictureOf({"####", "#rb#", "#gr#"}), 0, 0, 4, 2, 1, 1, 2, 2);
+  EXPECT_EQ(artOf(surface), art({"rrbb", "ggrr"}));
+}
+
+TEST(SurfacePaintPicture, SurfaceImageOntoItselfShifted) {
+  DrawingSurface surface(4, 1);
+  surface.setPicture(pictureOf({"#rb."}));
+  surface.paintPicture(surface.image(), 1, 0);
+  EXPECT_EQ(artOf(surface), art({"##rb"}));
+}
+
+TEST(SurfaceSetPicture, BackgroundThenPictureAtTheOrigin) {
+  DrawingSurface surface(4, 3, kLightGrey);
+  surface.setPicture(pictureOf({"#r", "b."}));
+  EXPECT_EQ(artOf(surface), art({"#rgg", "b.gg", "gggg"}));
+  surface.setPicture(pictureOf({" r", "b "}, true));
+  EXPECT_EQ(artOf(surface), art({"grgg", "bggg", "gggg"}));
+  surface.setPicture({});
+  EXPECT_EQ(artOf(surface), art({"gggg", "gggg", "gggg"}));
+}
+
+TEST(SurfaceSetPicture, AutoSizeTakesThePicturesSizeAndSharesItsPixels) {
+  DrawingSurface surface(4, 3);
+  surface.setAutoSize(true);
+  const Picture picture = pictureOf({"#r.", "b.#"});
+  surface.setPicture(picture);
+  EXPECT_EQ(surface.width(), 3);
+  EXPECT_EQ(surface.height(), 2);
+  EXPECT_EQ(surface.pixels().data(), picture.pixels()->data());
+  surface.setPoint(1, 1);  // copies before writing: the picture stays as it was
+  EXPECT_EQ(artOf(*picture.pixels()), art({"#r.", "b.#"}));
+  EXPECT_EQ(artOf(surface), art({"#r.", "b##"}));
+
+  surface.setPicture({});  // an empty picture keeps the size
+  EXPECT_EQ(surface.width(), 3);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "support/canvas_pictures.h"
+#include "tools/canvas_input.h"
+#include "tools/plain_decimal.h"
+#include "support/main_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::MainFixture;
+using testing::RecordingPointers;
+using Target = RecordingPointers::Call::Target;
+
+struct PointerCall {
+  Target target;
+  PointerShape shape;
+  friend bool operator==(const PointerCall&, const PointerCall&) = default;
+};
+
+std::vector<PointerCall> pointerCalls(const RecordingPointers& pointers) {
+  std::vector<PointerCall> calls;
+  for (const auto& call : pointers.calls) calls.push_back({call.target, call.shape});
+  return calls;
+}
+
+const std::vector<PointerCall> kBusyThenCrosshair = {{Target::Application, PointerShape::Hourglass},
+                                                     {Target::Canvas, PointerShape::Hourglass},
+                                                     {Target::Application, PointerShape::Default},
+                                                     {Target::Canvas, PointerShape::Cross}};
+
+TEST(ToolBarClick, EachButtonChoosesItsToolAloneAndTakesTheUndoSnapshot) {
+  constexpr ToolCode kExpected[] = {ToolCode::Freehand,  ToolCode::Line,      ToolCode::Circle, ToolCode::Spray,
+                                    ToolCode::RetrieveColour, ToolCode::Box, ToolCode::Text,   ToolCode::MultiLine,
+                                    ToolCode::FloodFill, ToolCode::Select,    ToolCode::Stamp};
+  for (int button = 1; button <= kToolButtonCount; ++button) {
+    SCOPED_TRACE(button);
+    MainFixture f;
+    f.surfaces.stampicon = testing::plainPicture(32, 32, kRed);  // a bitmap stamp keeps the crosshair
+    f.state.pointPicking = 1;
+    f.surfaces.mem.filledBox(3, 3, 9, 9, kBlue);
+
+    toolBarClick(f.context, button);
+
+    EXPECT_EQ(f.state.currentTool, kExpected[button - 1]);
+    EXPECT_EQ(f.state.pointPicking, 0);
+    for (int other = 1; other <= kToolButtonCount; ++other)
+      EXPECT_EQ(f.controls.toolButtonDown[other - 1], other == button) << other;
+    EXPECT_TRUE(testing::samePixels(f.surfaces.undo, f.surfaces.mem.image()));
+    EXPECT_EQ(f.surfaces.picture1.lineStyle(), button == 10 ? LineStyle::Dotted : LineStyle::Solid);
+    EXPECT_EQ(f.controls.markerVisible, button == 8);
+    EXPECT_EQ(pointerCalls(f.scripted.pointers), kBusyThenCrosshair);
+  }
+}
+
+TEST(ToolBarClick, MultiLineShowsTheMarkerAtThePointAndAnyOtherToolHidesIt) {
+  MainFixture f;
+  f.state.pointX = 40.5f;
+  f.state.pointY = 7;
+  toolBarClick(f.context, 8);
+  EXPECT_TRUE(f.controls.markerVisible);
+  EXPECT_EQ(f.controls.markerX, 40.5f);
+  EXPECT_EQ(f.controls.markerY, 7.0f);
+  toolBarClick(f.context, 2);
+  EXPECT_FALSE(f.controls.markerVisible);
+}
+
+TEST(ToolBarClick, StampWithAnIconMakesItTheCanvasPointerInsteadOfTheCrosshair) {
+  MainFixture f;
+  ASSERT_TRUE(f.surfaces.stampicon.isIcon());
+  toolBarClick(f.context, 11);
+  const auto& calls = f.scripted.pointers.calls;
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[2].target, Target::CanvasIcon);
+  EXPECT_TRUE(testing::samePixels(calls[2].icon, f.surfaces.stampicon));
+  EXPECT_EQ(calls[3].target, Target::Application);
+  EXPECT_EQ(calls[3].shape, PointerShape::Default);
+}
+
+TEST(ToolBarClick, LeavingOrChoosingAgainTheSelectToolPutsBackThePictureWithoutItsRectangle) {
+  MainFixture f;
+  f.surfaces.mem.filledBox(0, 0, 4, 4, kRed);
+  f.surfaces.picture1.filledBox(0, 0, 4, 4, kRed);
+  toolBarClick(f.context, 10);
+  EXPECT_TRUE(testing::samePixels(f.session.selectionBase, f.surfaces.mem.image()));
+
+  // A select rectangle on the canvas alone, as a select drag leaves it.
+  f.surfaces.picture1.box(10, 10, 30, 20);
+  f.session.selectionActive = true;
+  toolBarClick(f.context, 10);
+  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), f.surfaces.mem.image()));
+  EXPECT_FALSE(f.session.selectionActive);
+  EXPECT_EQ(f.surfaces.picture1.lineStyle(), LineStyle::Dotted);
+
+  f.surfaces.picture1.box(10, 10, 30, 20);
+  f.session.selectionActive = true;
+  toolBarClick(f.context, 1);
+  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), f.surfaces.mem.image()));
+  EXPECT_FALSE(f.session.selectionActive);
+  EXPECT_EQ(f.surfaces.picture1.lineStyle(), LineStyle::Solid);
+}
+
+struct SlotCase {
+  int button;
+  int shift;
+  int slotBefore;
+  int slotAfter;
+  Colour pen;
+};
+
+TEST(CanvasPress, ButtonAndShiftChooseTheColourSlotOfBothSurfaces) {
+  constexpr Colour kLeft = 0x000011, kRight = 0x002200, kShiftLeft = 0x330000, kShiftRight = 0x444444;
+  const SlotCase cases[] = {
+      {1, 0, 0, 1, kLeft},       {2, 0, 0, 2, kRight},      {1, 1, 0, 3, kShiftLeft},
+      {2, 1, 0, 4, kShiftRight}, {1, 1 | 2, 0, 1, kLeft},   {2, 1 | 4, 3, 2, kRight},
+      {1, 2, 4, 1, kLeft},       {4, 0, 0, 0, kLeft},       {4, 0, 4, 4, kShiftRight},
+      {4, 1, 2, 2, kRight},
+  };
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector{c.button, c.shift, c.slotBefore}));
+    MainFixture f;
+    f.state.leftColor = kLeft;
+    f.state.rightColor = kRight;
+    f.state.shiftLeftColor = kShiftLeft;
+    f.state.shiftRightColor = kShiftRight;
+    f.state.colorSlot = ColourSlot(c.slotBefore);
+
+    canvasPress(f.context, {c.button, c.shift, 12.5, 40});
+
+    EXPECT_EQ(f.state.colorSlot, ColourSlot(c.slotAfter));
+    EXPECT_EQ(f.surfaces.picture1.penColour(), c.pen);
+    EXPECT_EQ(f.surfaces.mem.penColour(), c.pen);
+  }
+}
+
+TEST(CanvasPress, EnablesUndoHoldsTheButtonAndRecordsThePointInInvertMode) {
+  MainFixture f;
+  f.state.currentTool = ToolCode::Box;
+  canvasPress(f.context, {1, 0, 12.5, 40});
+  EXPECT_TRUE(f.controls.undoEnabled);
+  EXPECT_EQ(f.state.buttonHeld, 1);
+  EXPECT_EQ(f.surfaces.picture1.drawMode(), DrawMode::Invert);
+  EXPECT_EQ(f.surfaces.mem.drawMode(), DrawMode::Copy);
+  EXPECT_EQ(f.session.lastX, 12.5f);
+  EXPECT_EQ(f.session.lastY, 40.0f);
+  EXPECT_EQ(f.session.anchorX, 12.5f);
+  EXPECT_EQ(f.session.anchorY, 40.0f);
+
+  canvasRelease(f.context, {1, 0, 12.5, 40});
+  EXPECT_EQ(f.state.buttonHeld, 0);
+  EXPECT_EQ(f.surfaces.picture1.drawMode(), DrawMode::Copy);
+}
+
+TEST(CanvasMove, ShowsThePointerAsPlainDecimalsAndDrawsNothingWithoutAPress) {
+  MainFixture f;
+  const Picture before = f.surfaces.picture1.image();
+  canvasMove(f.context, {0, 0, 57, 12.5});
+  EXPECT_EQ(f.controls.label1, QStringLiteral("57"));
+  EXPECT_EQ(f.controls.label2, QStringLiteral("12.5"));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), before));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.mem.image(), before));
+}
+
+TEST(PlainDecimal, WritesTheShortestDigitsWithoutExponent) {
+  const std::pair<float, const char*> cases[] = {
+      {57, "57"}, {12.5f, "12.5"}, {-3, "-3"}, {0.1f, "0.1"}, {-0.0f, "0"}, {24000, "24000"}, {1e7f, "10000000"},
+      {0.0001f, "0.0001"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(plainDecimal(value), QString::fromLatin1(text)) << value;
+}
+
+}  // namespace
+}  // namespace velmora
