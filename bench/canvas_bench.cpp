@@ -12,10 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/qt_services.h"
-#include "model/canvas_size.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
+#include "model/canvas_size.h"
 #include "platform/raster/pixel_format.h"
 #include "support/memcpy_baseline.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "app/qt_services.h"
-#include "model/editor_state.h"
 #include "mainwindow/form1.h"
+#include "model/editor_state.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/main_context.h"
 #include "lifecycle/settings_paths.h"
+#include "model/main_context.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "model/main_context.h"
 #include "lifecycle/settings_file.h"
 #include "lifecycle/settings_paths.h"
+#include "model/main_context.h"
 
 namespace velmora {
 

@@ -5,17 +5,17 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "model/canvas_size.h"
+#include "commands/pen_width.h"
 #include "commands/zoom.h"
+#include "lifecycle/exit_sequence.h"
+#include "lifecycle/startup.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
-#include "lifecycle/exit_sequence.h"
-#include "commands/pen_width.h"
-#include "lifecycle/startup.h"
-#include "options/box_options_window.h"
-#include "options/fill_options_window.h"
 #include "mainwindow/surface_view.h"
 #include "mainwindow/tool_bar.h"
+#include "model/canvas_size.h"
+#include "options/box_options_window.h"
+#include "options/fill_options_window.h"
 #include "platform/raster/pixel_format.h"
 
 namespace velmora {

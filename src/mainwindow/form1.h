@@ -4,9 +4,9 @@
 
 #include <QMainWindow>
 
+#include "lifecycle/settings_paths.h"
 #include "mainwindow/menu_table.h"
 #include "model/main_context.h"
-#include "lifecycle/settings_paths.h"
 
 class QLabel;
 class QScrollBar;

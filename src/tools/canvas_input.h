@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/canvas_mouse.h"
 #include "model/main_context.h"
+#include "tools/canvas_mouse.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/main_fixture.h"
 #include "commands/colour_slots.h"
+#include "support/main_fixture.h"
 
 namespace velmora {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/canvas_size.h"
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
+#include "model/canvas_size.h"
+#include "platform/raster/pixel_buffer.h"
 #include "support/main_fixture.h"
 #include "support/pixel_compare.h"
-#include "platform/raster/pixel_buffer.h"
 
 namespace velmora {
 namespace {

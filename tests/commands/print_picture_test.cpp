@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/canvas_size.h"
 #include "commands/print_picture.h"
-#include "platform/raster/picture_image.h"
+#include "model/canvas_size.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/raster/picture_image.h"
 #include "support/main_fixture.h"
 #include "support/picture_rows.h"
 #include "support/pixel_compare.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/canvas_size.h"
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
 #include "commands/save_picture.h"
+#include "model/canvas_size.h"
 #include "support/main_fixture.h"
 #include "support/picture_rows.h"
 #include "support/pixel_compare.h"

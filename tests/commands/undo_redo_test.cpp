@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/canvas_pictures.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
-#include "tools/canvas_input.h"
+#include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
+#include "tools/canvas_input.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/canvas_pictures.h"
 #include "commands/zoom.h"
+#include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 
 namespace velmora {

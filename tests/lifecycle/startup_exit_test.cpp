@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/pen_width.h"
 #include "commands/picture_file_types.h"
 #include "lifecycle/exit_sequence.h"
-#include "commands/pen_width.h"
 #include "lifecycle/startup.h"
-#include "support/main_fixture.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "support/main_fixture.h"
 
 namespace velmora {
 namespace {

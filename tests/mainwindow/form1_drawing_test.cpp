@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/canvas_pictures.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
+#include "support/canvas_pictures.h"
 #include "support/scripted_services.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/canvas_pictures.h"
 #include "model/canvas_size.h"
+#include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 
 #include "lifecycle/settings_file.h"
 #include "lifecycle/startup.h"
-#include "support/main_fixture.h"
 #include "options/box_options_window.h"
+#include "support/main_fixture.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/canvas_pictures.h"
-#include "tools/canvas_input.h"
-#include "support/main_fixture.h"
 #include "commands/select_point.h"
+#include "support/canvas_pictures.h"
+#include "support/main_fixture.h"
+#include "tools/canvas_input.h"
 
 namespace velmora {
 namespace {

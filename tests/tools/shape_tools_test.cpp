@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/canvas_pictures.h"
-#include "tools/canvas_input.h"
 #include "support/main_fixture.h"
+#include "tools/canvas_input.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,10 @@
 #include "platform/pictures/byte_reader.h"
 #include "platform/pictures/dib_header.h"
 #include "platform/pictures/dib_pixels.h"
-#include "platform/raster/picture_image.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/qt_picture_reader.h"
+#include "platform/raster/picture_image.h"
 
 namespace velmora {
 namespace {

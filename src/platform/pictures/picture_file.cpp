@@ -7,9 +7,9 @@
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
 #include "platform/pictures/picture_file_kind.h"
-#include "platform/raster/picture_image.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/qt_picture_reader.h"
+#include "platform/raster/picture_image.h"
 
 namespace velmora {
 namespace {

@@ -4,10 +4,10 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 
-#include "platform/raster/pixel_format.h"
 #include "platform/qt/qt_file_dialog_setup.h"
-#include "platform/raster/qt_font.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/raster/pixel_format.h"
+#include "platform/raster/qt_font.h"
 
 namespace velmora {
 

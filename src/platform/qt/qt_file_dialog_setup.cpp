@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "platform/services/common_dialog.h"
 #include "platform/qt/file_filter.h"
+#include "platform/services/common_dialog.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "picture_file_test_support.h"
-#include "platform/raster/buffer_pool.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/raster/buffer_pool.h"
 
 namespace velmora {
 namespace {
