@@ -39,14 +39,8 @@ class RetrieveColourTool final : public Tool {
 
 }  // namespace
 
-const Tool& floodFillTool() {
-  static const FloodFillTool tool;
-  return tool;
-}
+const Tool& floodFillTool() { return theTool<FloodFillTool>(); }
 
-const Tool& retrieveColourTool() {
-  static const RetrieveColourTool tool;
-  return tool;
-}
+const Tool& retrieveColourTool() { return theTool<RetrieveColourTool>(); }
 
 }  // namespace velmora

@@ -49,19 +49,10 @@ class MultiLineTool final : public Tool {
 
 }  // namespace
 
-const Tool& freehandTool() {
-  static const FreehandTool tool;
-  return tool;
-}
+const Tool& freehandTool() { return theTool<FreehandTool>(); }
 
-const Tool& lineTool() {
-  static const LineTool tool;
-  return tool;
-}
+const Tool& lineTool() { return theTool<LineTool>(); }
 
-const Tool& multiLineTool() {
-  static const MultiLineTool tool;
-  return tool;
-}
+const Tool& multiLineTool() { return theTool<MultiLineTool>(); }
 
 }  // namespace velmora

@@ -25,9 +25,6 @@ class SelectTool final : public Tool {
 
 }  // namespace
 
-const Tool& selectTool() {
-  static const SelectTool tool;
-  return tool;
-}
+const Tool& selectTool() { return theTool<SelectTool>(); }
 
 }  // namespace velmora

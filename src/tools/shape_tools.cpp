@@ -26,14 +26,8 @@ class BoxTool final : public RubberBandTool {
 
 }  // namespace
 
-const Tool& circleTool() {
-  static const CircleTool tool;
-  return tool;
-}
+const Tool& circleTool() { return theTool<CircleTool>(); }
 
-const Tool& boxTool() {
-  static const BoxTool tool;
-  return tool;
-}
+const Tool& boxTool() { return theTool<BoxTool>(); }
 
 }  // namespace velmora

@@ -17,9 +17,6 @@ class StampTool final : public Tool {
 
 }  // namespace
 
-const Tool& stampTool() {
-  static const StampTool tool;
-  return tool;
-}
+const Tool& stampTool() { return theTool<StampTool>(); }
 
 }  // namespace velmora

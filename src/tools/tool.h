@@ -35,4 +35,11 @@ class Tool {
   virtual void pictureReplaced(MainContext&) const {}
 };
 
+// The one object of a tool class, for its file's entry in the tool table.
+template <typename ToolClass>
+const Tool& theTool() {
+  static const ToolClass tool;
+  return tool;
+}
+
 }  // namespace velmora
