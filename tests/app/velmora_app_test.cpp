@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testdata.h"
 #include "app/velmora_app.h"
 #include "core/canvas_view.h"
 #include "platform/picture_file.h"
@@ -12,7 +13,8 @@ namespace velmora {
 namespace {
 
 TEST(VelmoraApp, APictureOnTheCommandLineOpensMaximisedOnTheCanvas) {
-  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/pal8.bmp");
+  SKIP_WITHOUT_TESTDATA();
+  const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/pal8.bmp"));
   const PictureLoad expected = loadPictureFile(picture);
   ASSERT_TRUE(expected.ok());
   // The settings files live in the current directory; keep the test's away from the tree.

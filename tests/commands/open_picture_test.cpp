@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testdata.h"
 #include "commands/canvas_size.h"
 #include "commands/open_picture.h"
 #include "commands/picture_file_types.h"
@@ -18,7 +19,7 @@ using testing::DialogKind;
 using testing::MainFixture;
 using testing::samePixels;
 
-QString testFile(const char* name) { return QStringLiteral(VELMORA_TESTDATA_DIR "/") + QString::fromLatin1(name); }
+QString testFile(const char* name) { return test::testdataPath(QString::fromLatin1(name)); }
 
 // What the canvas shows of a picture file, read by Qt: the picture over white, where an icon's
 // transparent pixels let the white through.
@@ -31,6 +32,7 @@ QImage shownOverWhite(const QString& path) {
 }
 
 TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
+  SKIP_WITHOUT_TESTDATA();
   for (const char* name : {"bmpsuite/g/rgb24.bmp", "ico/bmp-24bpp-mask.ico"}) {
     SCOPED_TRACE(name);
     const QString path = testFile(name);
@@ -106,6 +108,7 @@ void prepareCanvas(MainFixture& f) {
 }
 
 TEST(OpenPicture, AFileThatCannotBeLoadedIsNamedWithTheReasonAndChangesNothing) {
+  SKIP_WITHOUT_TESTDATA();
   for (const char* name : {"no-such-picture.bmp", "bmpsuite/b/badbitcount.bmp"}) {
     SCOPED_TRACE(name);
     const QString path = testFile(name);

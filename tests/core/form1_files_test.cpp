@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testdata.h"
 #include "core/canvas_view.h"
 #include "core/colour_box.h"
 #include "core/form1.h"
@@ -84,7 +85,8 @@ TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
 }
 
 TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
-  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp");
+  SKIP_WITHOUT_TESTDATA();
+  const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp"));
   const QString saved = dir.filePath("saved.ico");
   scripted.dialog.answers = {DialogAnswer::file(picture), DialogAnswer::file(saved)};
 
