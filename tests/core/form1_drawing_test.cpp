@@ -167,22 +167,18 @@ TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
   EXPECT_EQ(bar->minimum(), 1);
   EXPECT_EQ(bar->maximum(), 30);
   const DrawingSurface& preview = context().surfaces.picture34;
-  int previousThickness = 0;
   for (int width = 1; width <= 30; ++width) {
     SCOPED_TRACE(width);
     bar->setValue(width);
     EXPECT_EQ(context().surfaces.picture1.penWidth(), width);
     EXPECT_EQ(context().surfaces.mem.penWidth(), width);
     EXPECT_EQ(preview.penWidth(), width);
-    // One line across the middle, as thick as the pen (a wide pen's round ends may add a row).
+    // One line across the middle, exactly as thick as the pen.
     int thickness = 0;
     for (int y = 0; y < preview.height(); ++y) thickness += preview.readPoint(16, y) == preview.penColour();
-    EXPECT_GE(thickness, width);
-    EXPECT_LE(thickness, width + 1);
-    EXPECT_GE(thickness, previousThickness);
+    EXPECT_EQ(thickness, width);
     EXPECT_EQ(preview.readPoint(0, 28), preview.penColour());
     EXPECT_EQ(preview.readPoint(32, 28), preview.penColour());
-    previousThickness = thickness;
   }
   // The next stroke uses the width.
   clickTool(1);
