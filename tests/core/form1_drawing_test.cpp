@@ -141,6 +141,35 @@ TEST_F(Form1Drawing, LineAndShapeBandsLeaveNoTraceAndTheReadOutFollows) {
   }
 }
 
+// On white the band shows black, as the line left by the release does: what the user watches
+// while dragging must be that whole line, its start included.
+TEST_F(Form1Drawing, LineBandWhileDraggingIsTheWholeLineTheReleaseLeaves) {
+  auto* widthBar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  clickTool(2);
+  struct Case {
+    int width;
+    QPoint press, end;
+    QPoint behindStart;  // on the round end, behind the press point
+  };
+  const Case cases[] = {
+      {1, QPoint(20, 20), QPoint(60, 35), QPoint(20, 20)},
+      {7, QPoint(40, 100), QPoint(120, 140), QPoint(37, 100)},
+      {4, QPoint(200, 40), QPoint(200, 40), QPoint(198, 40)},  // dragged back to the press point
+  };
+  const QRgb black = QColor(Qt::black).rgb();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    widthBar->setValue(c.width);
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, c.press);
+    for (const QPoint point : {c.press + QPoint(30, 60), c.end}) QTest::mouseMove(canvas(), point);
+    const QImage band = canvas()->grab().toImage();
+    EXPECT_EQ(band.pixel(c.press), black);
+    EXPECT_EQ(band.pixel(c.behindStart), black);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, c.end);
+    EXPECT_TRUE(band == canvas()->grab().toImage());
+  }
+}
+
 TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
   const Picture before = context().surfaces.mem.image();
   action("mnuselect")->trigger();
