@@ -170,6 +170,24 @@ TEST_F(Form1Drawing, LineBandWhileDraggingIsTheWholeLineTheReleaseLeaves) {
   }
 }
 
+// Each arm of the cross runs from 8 pixels before the point to 8 after it, 3 pixels thick.
+TEST_F(Form1Drawing, MultiLineMarkerArmsEndEightPixelsFromThePoint) {
+  action("mnuselect")->trigger();
+  QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+  const QRect across(52, 39, 17, 3);
+  const QRect down(59, 32, 3, 17);
+  const QImage shown = canvas()->grab().toImage();
+  const QRgb blue = QColor(0, 0, 255).rgb();
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 25; y < 56; ++y) {
+    for (int x = 45; x < 76; ++x) {
+      const QPoint point(x, y);
+      EXPECT_EQ(shown.pixel(point), across.contains(point) || down.contains(point) ? blue : white)
+          << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
   const Picture before = context().surfaces.mem.image();
   action("mnuselect")->trigger();
