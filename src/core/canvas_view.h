@@ -34,6 +34,8 @@ class CanvasView : public SurfaceView {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QRect markerAcross() const;  // Line2
+  QRect markerDown() const;    // Line3
   QRect markerRect() const;
 
   const MainControls& controls_;

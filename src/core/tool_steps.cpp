@@ -5,23 +5,17 @@
 #include "tools/shape_tools.h"
 
 namespace velmora {
-namespace {
-
-// The press point stays fixed as one corner for the whole drag; the frame has already made it
-// the last point.
-void setAnchor(CanvasSession& session) {
-  session.anchorX = session.lastX;
-  session.anchorY = session.lastY;
-}
-
-}  // namespace
 
 void runPressStep(MainContext& context) {
   switch (context.state.currentTool) {
     case ToolCode::Line:
+      linePress(context);
+      break;
     case ToolCode::Circle:
+      circlePress(context);
+      break;
     case ToolCode::Box:
-      setAnchor(context.session);
+      boxPress(context);
       break;
     default:
       break;

@@ -29,6 +29,8 @@ constexpr int kButtonsClearedBySelectPoint = 9;
 
 void freehandDrag(MainContext& context, float x, float y) { strokeTo(context, x, y); }
 
+void linePress(MainContext& context) { startRubberBand(context, lineFigure); }
+
 void lineDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, lineFigure); }
 
 void lineRelease(MainContext& context) { commitFigure(context, lineFigure); }

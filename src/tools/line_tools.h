@@ -9,6 +9,7 @@ namespace velmora {
 void freehandDrag(MainContext& context, float x, float y);
 
 // Line (code 1): a rubber band from the press point follows the drags; the release draws it.
+void linePress(MainContext& context);
 void lineDrag(MainContext& context, float x, float y);
 void lineRelease(MainContext& context);
 

@@ -2,6 +2,13 @@
 
 namespace velmora {
 
+void startRubberBand(MainContext& context, Figure figure) {
+  CanvasSession& session = context.session;
+  session.anchorX = session.lastX;
+  session.anchorY = session.lastY;
+  figure(context, context.surfaces.picture1);
+}
+
 void dragRubberBand(MainContext& context, float x, float y, Figure figure) {
   DrawingSurface& canvas = context.surfaces.picture1;
   figure(context, canvas);

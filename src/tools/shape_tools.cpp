@@ -20,9 +20,13 @@ void boxFigure(const MainContext& context, DrawingSurface& surface) {
 
 }  // namespace
 
+void circlePress(MainContext& context) { startRubberBand(context, ellipseFigure); }
+
 void circleDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, ellipseFigure); }
 
 void circleRelease(MainContext& context) { commitFigure(context, ellipseFigure); }
+
+void boxPress(MainContext& context) { startRubberBand(context, boxFigure); }
 
 void boxDrag(MainContext& context, float x, float y) { dragRubberBand(context, x, y, boxFigure); }
 

@@ -141,6 +141,53 @@ TEST_F(Form1Drawing, LineAndShapeBandsLeaveNoTraceAndTheReadOutFollows) {
   }
 }
 
+// On white the band shows black, as the line left by the release does: what the user watches
+// while dragging must be that whole line, its start included.
+TEST_F(Form1Drawing, LineBandWhileDraggingIsTheWholeLineTheReleaseLeaves) {
+  auto* widthBar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  clickTool(2);
+  struct Case {
+    int width;
+    QPoint press, end;
+    QPoint behindStart;  // on the round end, behind the press point
+  };
+  const Case cases[] = {
+      {1, QPoint(20, 20), QPoint(60, 35), QPoint(20, 20)},
+      {7, QPoint(40, 100), QPoint(120, 140), QPoint(37, 100)},
+      {4, QPoint(200, 40), QPoint(200, 40), QPoint(198, 40)},  // dragged back to the press point
+  };
+  const QRgb black = QColor(Qt::black).rgb();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    widthBar->setValue(c.width);
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, c.press);
+    for (const QPoint point : {c.press + QPoint(30, 60), c.end}) QTest::mouseMove(canvas(), point);
+    const QImage band = canvas()->grab().toImage();
+    EXPECT_EQ(band.pixel(c.press), black);
+    EXPECT_EQ(band.pixel(c.behindStart), black);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, c.end);
+    EXPECT_TRUE(band == canvas()->grab().toImage());
+  }
+}
+
+// Each arm of the cross runs from 8 pixels before the point to 8 after it, 3 pixels thick.
+TEST_F(Form1Drawing, MultiLineMarkerArmsEndEightPixelsFromThePoint) {
+  action("mnuselect")->trigger();
+  QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+  const QRect across(52, 39, 17, 3);
+  const QRect down(59, 32, 3, 17);
+  const QImage shown = canvas()->grab().toImage();
+  const QRgb blue = QColor(0, 0, 255).rgb();
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 25; y < 56; ++y) {
+    for (int x = 45; x < 76; ++x) {
+      const QPoint point(x, y);
+      EXPECT_EQ(shown.pixel(point), across.contains(point) || down.contains(point) ? blue : white)
+          << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
   const Picture before = context().surfaces.mem.image();
   action("mnuselect")->trigger();
@@ -167,22 +214,18 @@ TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
   EXPECT_EQ(bar->minimum(), 1);
   EXPECT_EQ(bar->maximum(), 30);
   const DrawingSurface& preview = context().surfaces.picture34;
-  int previousThickness = 0;
   for (int width = 1; width <= 30; ++width) {
     SCOPED_TRACE(width);
     bar->setValue(width);
     EXPECT_EQ(context().surfaces.picture1.penWidth(), width);
     EXPECT_EQ(context().surfaces.mem.penWidth(), width);
     EXPECT_EQ(preview.penWidth(), width);
-    // One line across the middle, as thick as the pen (a wide pen's round ends may add a row).
+    // One line across the middle, exactly as thick as the pen.
     int thickness = 0;
     for (int y = 0; y < preview.height(); ++y) thickness += preview.readPoint(16, y) == preview.penColour();
-    EXPECT_GE(thickness, width);
-    EXPECT_LE(thickness, width + 1);
-    EXPECT_GE(thickness, previousThickness);
+    EXPECT_EQ(thickness, width);
     EXPECT_EQ(preview.readPoint(0, 28), preview.penColour());
     EXPECT_EQ(preview.readPoint(32, 28), preview.penColour());
-    previousThickness = thickness;
   }
   // The next stroke uses the width.
   clickTool(1);
