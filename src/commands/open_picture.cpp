@@ -3,6 +3,7 @@
 #include "commands/canvas_size.h"
 #include "commands/file_messages.h"
 #include "commands/picture_file_types.h"
+#include "commands/selection_base.h"
 #include "platform/picture_file.h"
 
 namespace velmora {
@@ -20,13 +21,13 @@ void openPicture(MainContext& context) {
     return;
   }
   MainSurfaces& surfaces = context.surfaces;
-  context.controls.canvasLeft = 0;
-  context.controls.canvasTop = 0;
+  scrollToStart(context);
   // The canvas first: its size change brings the mirror to the new size, so that the mirror
   // then holds the whole picture rather than the part that fitted its old size.
   setCanvasPicture(context, load.picture);
   surfaces.mem.setPicture(load.picture);
   surfaces.undo = surfaces.mem.image();
+  retakeSelectionBase(context);
   context.session.baseScaleHeight = float(surfaces.picture1.height());
   context.session.baseScaleWidth = float(surfaces.picture1.width());
 }

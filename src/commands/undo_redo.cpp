@@ -2,6 +2,7 @@
 
 #include "commands/busy_pointer.h"
 #include "commands/canvas_size.h"
+#include "commands/selection_base.h"
 
 namespace velmora {
 namespace {
@@ -14,7 +15,7 @@ void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
   keep = surfaces.mem.image();
   setCanvasPicture(context, restore);
   surfaces.mem.setPicture(restore);
-  if (context.state.currentTool == ToolCode::Select) context.session.selectionBase = surfaces.mem.image();
+  retakeSelectionBase(context);
 }
 
 }  // namespace

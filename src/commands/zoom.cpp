@@ -5,6 +5,7 @@
 
 #include "commands/busy_pointer.h"
 #include "commands/canvas_size.h"
+#include "commands/selection_base.h"
 #include "platform/picture_limits.h"
 
 namespace velmora {
@@ -36,6 +37,7 @@ void zoom(MainContext& context, int factor) {
   // picture back exactly.
   surfaces.picture1.paintPicture(committed, 0, 0, double(width), double(height));
   surfaces.mem.paintPicture(committed, 0, 0, double(width), double(height));
+  retakeSelectionBase(context);
 }
 
 void repaintCanvas(MainContext& context) {

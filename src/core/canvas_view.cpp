@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
+#include <QWheelEvent>
 
 namespace velmora {
 namespace {
@@ -86,6 +86,15 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
   if (onRelease) onRelease(canvasMouse(event, event->button()));
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+  // Shift turns the wheel sideways; a wheel that tilts, or a system that has already turned a
+  // Shift+wheel sideways, reports the angle on x alone.
+  const QPoint angle = event->angleDelta();
+  const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
+  if (onWheel) onWheel(angle.y() != 0 ? angle.y() : angle.x(), horizontal);
+  event->accept();
 }
 
 void CanvasView::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 // Tools and Zoom menus.
 #include <QMenuBar>
 
+#include "commands/canvas_wheel.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
 #include "core/canvas_input.h"
@@ -40,6 +41,9 @@ void Form1::buildDrawingControls() {
   canvas_->onPress = [this](const CanvasMouse& mouse) { handle([&] { canvasPress(context_, mouse); }); };
   canvas_->onMove = [this](const CanvasMouse& mouse) { handle([&] { canvasMove(context_, mouse); }); };
   canvas_->onRelease = [this](const CanvasMouse& mouse) { handle([&] { canvasRelease(context_, mouse); }); };
+  canvas_->onWheel = [this](int angleDelta, bool horizontal) {
+    handle([&] { canvasWheel(context_, angleDelta, horizontal); });
+  };
   canvas_->setCursor(Qt::CrossCursor);
 
   mnuedit_ = makeMenu(QStringLiteral("mnuedit"), QStringLiteral("&Edit"), this);

@@ -60,13 +60,13 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
     EXPECT_TRUE(samePixels(*f.surfaces.undo.pixels(), expected));
     EXPECT_EQ(f.session.baseScaleWidth, float(expected.width()));
     EXPECT_EQ(f.session.baseScaleHeight, float(expected.height()));
-    // Back at the top-left corner; the scroll bars are no longer needed but keep their values.
+    // Back at the top-left corner with both bars, no longer needed, at their start.
     EXPECT_EQ(f.controls.canvasLeft, 0);
     EXPECT_EQ(f.controls.canvasTop, 0);
     EXPECT_FALSE(f.controls.hScroll2.enabled);
     EXPECT_FALSE(f.controls.vScroll1.enabled);
-    EXPECT_EQ(f.controls.hScroll2.value, 40);
-    EXPECT_EQ(f.controls.vScroll1.value, 10);
+    EXPECT_EQ(f.controls.hScroll2.value, 1);
+    EXPECT_EQ(f.controls.vScroll1.value, 1);
     EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
   }
 }

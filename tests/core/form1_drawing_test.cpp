@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -5,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,8 @@
 #include "core/canvas_view.h"
 #include "core/form1.h"
 #include "core/tool_bar.h"
+#include "platform/picture_file.h"
+#include "platform/pixel_format.h"
 #include "support/scripted_services.h"
 
 namespace velmora {
@@ -45,6 +50,14 @@ class Form1Drawing : public ::testing::Test {
     testing::openOnCanvas(context(), picture);
     form.refresh();
   }
+  // File > Open through the menu, with the picture written to a file for the dialog to name.
+  void openFromFile(const Picture& picture) {
+    const QString path = dir.filePath(QStringLiteral("opened.bmp"));
+    ASSERT_TRUE(saveBitmapFile(picture, path).ok());
+    scripted.dialog.answers = {testing::DialogAnswer::file(path)};
+    action("mnuload")->trigger();
+  }
+  QScrollBar* scrollBar(const char* name) { return form.findChild<QScrollBar*>(QString::fromLatin1(name)); }
   bool bothShow(const Picture& picture) {
     return testing::samePixels(context().surfaces.picture1.image(), picture) &&
            testing::samePixels(context().surfaces.mem.image(), picture);
@@ -295,6 +308,103 @@ TEST_F(Form1Drawing, CtrlZAndRedoToggleBetweenTwoPictures) {
     EXPECT_FALSE(action("mnuredo")->isEnabled());
   }
   EXPECT_EQ(canvas()->grab().toImage().pixel(5, 5), QColor(Qt::black).rgb());
+}
+
+// The pattern picture of the given size scaled up by a whole factor, as a zoom makes it.
+Picture zoomedPattern(int factor, int width, int height) {
+  auto pixels = PixelBuffer::create(factor * width, factor * height);
+  for (int y = 0; y < factor * height; ++y)
+    for (int x = 0; x < factor * width; ++x)
+      pixels->row(y)[x] = pixelFromColour(testing::patternColour(x / factor, y / factor));
+  return Picture::bitmap(std::move(pixels));
+}
+
+TEST_F(Form1Drawing, LeavingTheSelectToolKeepsWhatOpenOrZoomPutOnTheCanvas) {
+  const Picture opened = testing::plainPicture(150, 40, kShiftLeft);
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    Picture expected;
+  } cases[] = {
+      {"Open", [&] { openFromFile(opened); }, opened},
+      {"X2", [&] { action("mnux2")->trigger(); }, zoomedPattern(2, 100, 80)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPicture(testing::patternPicture(100, 80));
+    clickTool(10);
+    c.command();
+    clickTool(1);
+    EXPECT_TRUE(bothShow(c.expected));
+    EXPECT_EQ(canvas()->size(), QSize(c.expected.width(), c.expected.height()));
+  }
+}
+
+TEST_F(Form1Drawing, ACanvasScrolledToItsEndsComesBackWhenTheBarsCloseOrAPictureIsOpened) {
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    bool barsEnabled;
+  } cases[] = {
+      {"X1", [&] { action("mnux1")->trigger(); }, false},
+      {"Undo", [&] { action("mnuundo")->trigger(); }, false},
+      {"Open", [&] { openFromFile(testing::plainPicture(700, 500, kRight)); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPicture(testing::patternPicture(200, 150));
+    clickTool(1);  // the undo snapshot: the picture at X1
+    action("mnux3")->trigger();
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));  // enables Undo
+    for (QScrollBar* bar : {scrollBar("HScroll2"), scrollBar("VScroll1")}) bar->setValue(bar->maximum());
+    ASSERT_EQ(canvas()->pos(), QPoint(-95, -113));
+
+    c.command();
+    EXPECT_EQ(canvas()->pos(), QPoint(0, 0));
+    for (QScrollBar* bar : {scrollBar("HScroll2"), scrollBar("VScroll1")}) {
+      SCOPED_TRACE(bar->objectName().toStdString());
+      EXPECT_EQ(bar->isEnabled(), c.barsEnabled);
+      EXPECT_EQ(bar->value(), bar->minimum());
+    }
+  }
+}
+
+void turnWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers) {
+  const QPointF inside(10, 10);
+  QWheelEvent event(inside, widget->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(Form1Drawing, TheWheelOverTheCanvasScrollsItATenthOfTheViewportANotch) {
+  openPicture(testing::patternPicture(1000, 800));  // bar maxima 495 and 463
+  const struct {
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    QPoint bars;  // the values of HScroll2 and VScroll1, which start at 1 with the canvas at 0
+    QPoint canvasAt;
+  } turns[] = {
+      {{0, -120}, Qt::NoModifier, {1, 34}, {0, -34}},          // a notch down moves 33
+      {{0, -240}, Qt::NoModifier, {1, 100}, {0, -100}},        // two at once
+      {{0, 120}, Qt::NoModifier, {1, 67}, {0, -67}},           // back up
+      {{0, -120}, Qt::ShiftModifier, {51, 67}, {-51, -67}},    // Shift turns it sideways: 50
+      {{-120, 0}, Qt::NoModifier, {101, 67}, {-101, -67}},     // a tilt, or Shift already turned by the system
+      {{0, -2400}, Qt::NoModifier, {101, 463}, {-101, -463}},  // stops at the end
+      {{0, 2400}, Qt::ShiftModifier, {1, 463}, {-1, -463}},    // and at the start
+  };
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(::testing::PrintToString(std::pair{turn.angle.x(), turn.angle.y()}));
+    turnWheel(canvas(), turn.angle, turn.modifiers);
+    EXPECT_EQ(canvas()->pos(), turn.canvasAt);
+    EXPECT_EQ(scrollBar("HScroll2")->value(), turn.bars.x());
+    EXPECT_EQ(scrollBar("VScroll1")->value(), turn.bars.y());
+  }
+  // The bars' own arrows keep their step of one pixel.
+  EXPECT_EQ(scrollBar("VScroll1")->singleStep(), 1);
+
+  openPicture(testing::patternPicture(300, 200));  // both bars closed
+  turnWheel(canvas(), {0, -120}, Qt::NoModifier);
+  EXPECT_EQ(canvas()->pos(), QPoint(0, 0));
 }
 
 }  // namespace
