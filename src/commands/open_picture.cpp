@@ -1,8 +1,9 @@
 #include "commands/open_picture.h"
 
 #include "commands/file_messages.h"
+#include "commands/opened_picture.h"
 #include "commands/picture_file_types.h"
-#include "model/opened_picture.h"
+#include "model/canvas_size.h"
 #include "platform/pictures/picture_file.h"
 
 namespace velmora {
@@ -19,8 +20,7 @@ void openPicture(MainContext& context) {
     context.services.messageBox.warn(couldNotOpenMessage(path, load.error));
     return;
   }
-  context.controls.canvasLeft = 0;
-  context.controls.canvasTop = 0;
+  scrollToStart(context);
   showOpenedPicture(context, load.picture);
 }
 

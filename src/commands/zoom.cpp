@@ -6,6 +6,7 @@
 #include "commands/busy_pointer.h"
 #include "model/canvas_size.h"
 #include "platform/pictures/picture_limits.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +38,7 @@ void zoom(MainContext& context, int factor) {
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
     surface.paintPicture(committed, 0, 0, double(width), double(height));
   });
+  currentTool(context.state).pictureReplaced(context);
 }
 
 void repaintCanvas(MainContext& context) {

@@ -9,9 +9,9 @@ namespace velmora {
 namespace {
 
 template <typename T>
-std::optional<double> settableValue(const Settable<T>& value) {
+std::optional<float> settableValue(const Settable<T>& value) {
   if (!value.isSet()) return std::nullopt;
-  return double(T(value));
+  return float(T(value));
 }
 
 QByteArray settingsText(const MainContext& context) {
@@ -29,7 +29,7 @@ QByteArray settingsText(const MainContext& context) {
       state.shiftRightColor,
       canvas.fillColour(),
       canvas.penWidth(),
-      double(int(canvas.fillStyle())),
+      float(int(canvas.fillStyle())),
       state.stampOnDrag ? 1 : 0,
       state.sprayThickness,
       state.sprayDensity,

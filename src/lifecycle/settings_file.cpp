@@ -1,5 +1,7 @@
 #include "lifecycle/settings_file.h"
 
+#include "model/plain_decimal.h"
+
 #include <cmath>
 
 #include <QFile>
@@ -44,10 +46,10 @@ SettingsLines readSettingsFile(const QString& path) {
   return parseSettings(file.read(kMaxSettingsBytes));
 }
 
-QByteArray formatSettings(const std::array<std::optional<double>, kSettingsLineCount>& values) {
+QByteArray formatSettings(const SettingsValues& values) {
   QByteArray text;
   for (const auto& value : values) {
-    if (value) text += QByteArray::number(*value, 'g', 9);
+    if (value) text += plainDecimal(*value).toLatin1();
     text += "\r\n";
   }
   return text;

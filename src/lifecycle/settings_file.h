@@ -34,7 +34,10 @@ SettingsLines parseSettings(const QByteArray& contents);
 SettingsLines readSettingsFile(const QString& path);
 
 // The file's text: one value a line, each line ended by CR LF; an empty value is written as an
-// empty line.
-QByteArray formatSettings(const std::array<std::optional<double>, kSettingsLineCount>& values);
+// empty line. Every setting fits a float exactly (colours are 24-bit, the rest small integers or
+// the float point of the multi-line tool), and each is written as the shortest plain decimal that
+// reads back to the same float, never with an exponent, which the reader does not take.
+using SettingsValues = std::array<std::optional<float>, kSettingsLineCount>;
+QByteArray formatSettings(const SettingsValues& values);
 
 }  // namespace velmora

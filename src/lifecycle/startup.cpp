@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "commands/opened_picture.h"
 #include "commands/pen_width.h"
-#include "model/opened_picture.h"
 #include "platform/pictures/picture_file.h"
 
 namespace velmora {

@@ -2,13 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
+#include <QWheelEvent>
 
 namespace velmora {
 namespace {
 
 constexpr int kMarkerHalfLength = 8;
-constexpr int kMarkerThickness = 3;
+constexpr int kMarkerThickness = 3;  // odd, so that each bar centres on the point's pixel
+constexpr int kMarkerLength = 2 * kMarkerHalfLength + 1;
 
 int buttonCode(Qt::MouseButtons buttons) {
   int code = 0;
@@ -38,12 +39,23 @@ CanvasView::CanvasView(const DrawingSurface& surface, const MainControls& contro
   setMouseTracking(true);
 }
 
-QRect CanvasView::markerRect() const {
-  if (!controls_.markerVisible) return {};
+// The bars are whole pixels, from 8 before the point's pixel to 8 after it: a pen's caps, square
+// or flat, would carry them past one end or stop them short of it.
+QRect CanvasView::markerAcross() const {
   const int x = qRound(controls_.markerX);
   const int y = qRound(controls_.markerY);
-  const int reach = kMarkerHalfLength + kMarkerThickness;
-  return QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
+  return QRect(x - kMarkerHalfLength, y - kMarkerThickness / 2, kMarkerLength, kMarkerThickness);
+}
+
+QRect CanvasView::markerDown() const {
+  const int x = qRound(controls_.markerX);
+  const int y = qRound(controls_.markerY);
+  return QRect(x - kMarkerThickness / 2, y - kMarkerHalfLength, kMarkerThickness, kMarkerLength);
+}
+
+QRect CanvasView::markerRect() const {
+  if (!controls_.markerVisible) return {};
+  return markerAcross().united(markerDown());
 }
 
 void CanvasView::updateMarker() {
@@ -59,10 +71,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
   if (!controls_.markerVisible) return;
   QPainter painter(this);
   // The cross over the multi-line point is not part of the picture: only the screen shows it.
-  const QPointF point(controls_.markerX, controls_.markerY);
-  painter.setPen(QPen(QColor(0, 0, 255), kMarkerThickness));
-  painter.drawLine(point - QPointF(kMarkerHalfLength, 0), point + QPointF(kMarkerHalfLength, 0));
-  painter.drawLine(point - QPointF(0, kMarkerHalfLength), point + QPointF(0, kMarkerHalfLength));
+  const QColor blue(0, 0, 255);
+  painter.fillRect(markerAcross(), blue);
+  painter.fillRect(markerDown(), blue);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
@@ -75,6 +86,15 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
   if (onRelease) onRelease(canvasMouse(event, event->button()));
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+  // Shift turns the wheel sideways; a wheel that tilts, or a system that has already turned a
+  // Shift+wheel sideways, reports the angle on x alone.
+  const QPoint angle = event->angleDelta();
+  const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
+  if (onWheel) onWheel(angle.y() != 0 ? angle.y() : angle.x(), horizontal);
+  event->accept();
 }
 
 void CanvasView::showEvent(QShowEvent* event) {

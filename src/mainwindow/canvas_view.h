@@ -20,6 +20,8 @@ class CanvasView : public SurfaceView {
   std::function<void(const CanvasMouse&)> onPress;
   std::function<void(const CanvasMouse&)> onMove;
   std::function<void(const CanvasMouse&)> onRelease;
+  // The wheel turned over the canvas by an angle in eighths of a degree, along or across it.
+  std::function<void(int angleDelta, bool horizontal)> onWheel;
   // Runs when the platform has lost what the canvas showed (first show).
   std::function<void()> onRepaintNeeded;
 
@@ -31,9 +33,12 @@ class CanvasView : public SurfaceView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  QRect markerAcross() const;  // Line2
+  QRect markerDown() const;    // Line3
   QRect markerRect() const;
 
   const MainControls& controls_;

@@ -1,4 +1,5 @@
 // Form1's drawing controls: the tool bar and the canvas's mouse events.
+#include "commands/canvas_wheel.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
@@ -14,6 +15,9 @@ void Form1::buildDrawingControls() {
   canvas_->onPress = [this](const CanvasMouse& mouse) { handle([&] { canvasPress(context_, mouse); }); };
   canvas_->onMove = [this](const CanvasMouse& mouse) { handle([&] { canvasMove(context_, mouse); }); };
   canvas_->onRelease = [this](const CanvasMouse& mouse) { handle([&] { canvasRelease(context_, mouse); }); };
+  canvas_->onWheel = [this](int angleDelta, bool horizontal) {
+    handle([&] { canvasWheel(context_, angleDelta, horizontal); });
+  };
   canvas_->setCursor(Qt::CrossCursor);
 }
 

@@ -3,17 +3,29 @@
 namespace velmora {
 namespace {
 
-// Returns true when the bar's value had to come down to the new maximum.
-bool fitScrollBar(ScrollBarState& bar, int canvasExtent, int viewportExtent) {
+// The value is how far the canvas is moved up or left along the bar.
+void scrollTo(ScrollBarState& bar, int& canvasOffset, int value) {
+  bar.value = value;
+  canvasOffset = -value;
+}
+
+// The bar at its start with the canvas unmoved, as when the program starts.
+void rewind(ScrollBarState& bar, int& canvasOffset) {
+  bar.value = bar.minimum;
+  canvasOffset = 0;
+}
+
+// A bar that closes also rewinds: otherwise a canvas scrolled and then made smaller than the
+// viewport would stay partly hidden, with no bar left to bring it back.
+void fitScrollBar(ScrollBarState& bar, int& canvasOffset, int canvasExtent, int viewportExtent) {
   if (canvasExtent <= viewportExtent) {
     bar.enabled = false;
-    return false;
+    rewind(bar, canvasOffset);
+    return;
   }
   bar.enabled = true;
   bar.maximum = canvasExtent - viewportExtent;
-  if (bar.value <= bar.maximum) return false;
-  bar.value = bar.maximum;
-  return true;
+  if (bar.value > bar.maximum) scrollTo(bar, canvasOffset, bar.maximum);
 }
 
 }  // namespace
@@ -22,10 +34,13 @@ void canvasSizeChanged(MainContext& context) {
   DrawingSurface& canvas = context.surfaces.picture1;
   context.surfaces.mem.resize(canvas.width(), canvas.height());
   MainControls& controls = context.controls;
-  if (fitScrollBar(controls.hScroll2, canvas.width(), kViewportWidth))
-    horizontalScrollChanged(context, controls.hScroll2.value);
-  if (fitScrollBar(controls.vScroll1, canvas.height(), kViewportHeight))
-    verticalScrollChanged(context, controls.vScroll1.value);
+  fitScrollBar(controls.hScroll2, controls.canvasLeft, canvas.width(), kViewportWidth);
+  fitScrollBar(controls.vScroll1, controls.canvasTop, canvas.height(), kViewportHeight);
+}
+
+void scrollToStart(MainContext& context) {
+  rewind(context.controls.hScroll2, context.controls.canvasLeft);
+  rewind(context.controls.vScroll1, context.controls.canvasTop);
 }
 
 void setCanvasPicture(MainContext& context, const Picture& picture) {
@@ -44,13 +59,11 @@ void resizeCanvas(MainContext& context, int width, int height) {
 }
 
 void verticalScrollChanged(MainContext& context, int value) {
-  context.controls.vScroll1.value = value;
-  context.controls.canvasTop = -value;
+  scrollTo(context.controls.vScroll1, context.controls.canvasTop, value);
 }
 
 void horizontalScrollChanged(MainContext& context, int value) {
-  context.controls.hScroll2.value = value;
-  context.controls.canvasLeft = -value;
+  scrollTo(context.controls.hScroll2, context.controls.canvasLeft, value);
 }
 
 void scrollBarFocused(MainContext& context) { context.controls.help = QStringLiteral("Scroll bar"); }

@@ -5,8 +5,12 @@
 namespace velmora {
 
 // After every change of the canvas's size: the mirror follows it and the scroll bars are set up
-// for the fixed viewport.
+// for the fixed viewport. A bar that is no longer needed is disabled and goes back to its start,
+// and the canvas goes back to offset 0 along it.
 void canvasSizeChanged(MainContext& context);
+
+// Both bars back to their start and the canvas to the viewport's top-left corner.
+void scrollToStart(MainContext& context);
 
 // Sets the canvas's picture; the canvas takes the picture's size, and when that changes its
 // size, the size-change handler runs as the platform would run it.

@@ -33,6 +33,9 @@ class OptionWindow : public QDialog {
 
  private:
   void accept() override;
+  // Grows the window beyond its drawn-up size where a control was widened for its caption or
+  // the title would not fit the title bar, so that every caption and the title show whole.
+  void growToFitContents();
 };
 
 }  // namespace velmora

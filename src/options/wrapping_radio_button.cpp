@@ -10,6 +10,28 @@ WrappingRadioButton::WrappingRadioButton(const QString& name, const QString& cap
     : QRadioButton(caption, parent) {
   setObjectName(name);
   setGeometry(place);
+  widenToFitCaption();
+}
+
+QRect WrappingRadioButton::captionRect() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+  const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+  QRect textRect = rect();
+  textRect.setLeft(indicator.right() + 1 + spacing);
+  return textRect;
+}
+
+void WrappingRadioButton::widenToFitCaption() {
+  const auto wrappedHeight = [this] {
+    const QRect available = captionRect();
+    return fontMetrics().boundingRect(QRect(0, 0, available.width(), 1 << 20), Qt::TextWordWrap, text()).height();
+  };
+  // The whole caption on one line is as wide as the button ever needs to be.
+  const int widest = captionRect().left() + fontMetrics().horizontalAdvance(text()) + 1;
+  constexpr int kStep = 8;
+  while (wrappedHeight() > height() && width() < widest) resize(width() + kStep, height());
 }
 
 void WrappingRadioButton::paintEvent(QPaintEvent*) {
@@ -20,9 +42,7 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
   indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
   painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
 
-  const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
-  QRect textRect = rect();
-  textRect.setLeft(indicator.rect.right() + 1 + spacing);
+  const QRect textRect = captionRect();
   painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(),
                        text(), QPalette::WindowText);
   if (hasFocus()) {

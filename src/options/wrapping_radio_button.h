@@ -15,6 +15,13 @@ class WrappingRadioButton final : public QRadioButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& position) const override;
+
+ private:
+  // Where the caption is drawn: right of the indicator, the button's full height.
+  QRect captionRect() const;
+  // Widens the button until its wrapped caption fits its height, so that no line is cut off
+  // in a font larger than the layout was drawn up for.
+  void widenToFitCaption();
 };
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
 #include "tools/canvas_input.h"
 
 #include "model/button_colours.h"
+#include "model/plain_decimal.h"
 #include "model/point_marker.h"
 #include "model/undo_snapshot.h"
-#include "tools/plain_decimal.h"
 #include "tools/tool_table.h"
 
 namespace velmora {

@@ -5,6 +5,7 @@ namespace velmora {
 void RubberBandTool::press(MainContext& context, CanvasPoint point) const {
   context.session.anchorX = point.x;
   context.session.anchorY = point.y;
+  drawFigure(context, context.surfaces.picture1);
 }
 
 void RubberBandTool::drag(MainContext& context, CanvasPoint point) const {

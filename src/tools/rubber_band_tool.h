@@ -9,6 +9,9 @@ namespace velmora {
 // the last point (lastX, lastY).
 class RubberBandTool : public Tool {
  public:
+  // The press point becomes the anchor and the band is drawn there once, so that the first drag
+  // takes away a band that is on the canvas. Of the three only a line shows anything there (a
+  // dot).
   void press(MainContext& context, CanvasPoint point) const override;
   // The canvas is in invert mode, so drawing the figure again where it was takes the old band
   // away; then the band is drawn to the pointer. The mirror is not touched.

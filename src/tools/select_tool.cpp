@@ -18,6 +18,8 @@ class SelectTool final : public Tool {
     setCanvasPicture(context, context.session.selectionBase);
     context.session.selectionActive = false;
   }
+  // Leaving the tool (or its next press) puts selectionBase back on the canvas; retaking it here
+  // keeps that from bringing back the picture from before the command.
   void pictureReplaced(MainContext& context) const override {
     context.session.selectionBase = context.surfaces.mem.image();
   }

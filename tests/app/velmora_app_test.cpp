@@ -7,12 +7,14 @@
 #include "mainwindow/canvas_view.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "support/testdata.h"
 
 namespace velmora {
 namespace {
 
 TEST(VelmoraApp, APictureOnTheCommandLineOpensMaximisedOnTheCanvas) {
-  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/pal8.bmp");
+  SKIP_WITHOUT_TESTDATA();
+  const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/pal8.bmp"));
   const PictureLoad expected = loadPictureFile(picture);
   ASSERT_TRUE(expected.ok());
   // The settings files live in the current directory; keep the test's away from the tree.

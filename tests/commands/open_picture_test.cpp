@@ -9,6 +9,7 @@
 #include "platform/raster/pixel_buffer.h"
 #include "support/main_fixture.h"
 #include "support/pixel_compare.h"
+#include "support/testdata.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +19,7 @@ using testing::DialogKind;
 using testing::MainFixture;
 using testing::samePixels;
 
-QString testFile(const char* name) { return QStringLiteral(VELMORA_TESTDATA_DIR "/") + QString::fromLatin1(name); }
+QString testFile(const char* name) { return test::testdataPath(QString::fromLatin1(name)); }
 
 // What the canvas shows of a picture file, read by Qt: the picture over white, where an icon's
 // transparent pixels let the white through.
@@ -31,6 +32,7 @@ QImage shownOverWhite(const QString& path) {
 }
 
 TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
+  SKIP_WITHOUT_TESTDATA();
   for (const char* name : {"bmpsuite/g/rgb24.bmp", "ico/bmp-24bpp-mask.ico"}) {
     SCOPED_TRACE(name);
     const QString path = testFile(name);
@@ -58,13 +60,13 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
     EXPECT_TRUE(samePixels(*f.surfaces.undo.pixels(), expected));
     EXPECT_EQ(f.session.baseScaleWidth, float(expected.width()));
     EXPECT_EQ(f.session.baseScaleHeight, float(expected.height()));
-    // Back at the top-left corner; the scroll bars are no longer needed but keep their values.
+    // Back at the top-left corner with both bars, no longer needed, at their start.
     EXPECT_EQ(f.controls.canvasLeft, 0);
     EXPECT_EQ(f.controls.canvasTop, 0);
     EXPECT_FALSE(f.controls.hScroll2.enabled);
     EXPECT_FALSE(f.controls.vScroll1.enabled);
-    EXPECT_EQ(f.controls.hScroll2.value, 40);
-    EXPECT_EQ(f.controls.vScroll1.value, 10);
+    EXPECT_EQ(f.controls.hScroll2.value, 1);
+    EXPECT_EQ(f.controls.vScroll1.value, 1);
     EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
   }
 }
@@ -106,6 +108,7 @@ void prepareCanvas(MainFixture& f) {
 }
 
 TEST(OpenPicture, AFileThatCannotBeLoadedIsNamedWithTheReasonAndChangesNothing) {
+  SKIP_WITHOUT_TESTDATA();
   for (const char* name : {"no-such-picture.bmp", "bmpsuite/b/badbitcount.bmp"}) {
     SCOPED_TRACE(name);
     const QString path = testFile(name);

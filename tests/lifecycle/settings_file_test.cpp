@@ -1,5 +1,7 @@
 #include "lifecycle/settings_file.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -34,13 +36,29 @@ TEST(SettingsFile, IntegerAcceptsWholeNumbersOfItsRangeAndReadsEmptyAsZero) {
 }
 
 TEST(SettingsFile, WritesOneValueALineWithCrLfAndEmptyLinesForUnsetValues) {
-  std::array<std::optional<double>, kSettingsLineCount> values{};
+  SettingsValues values{};
   values[0] = 3;
   values[3] = 12.5;
   values[6] = 16777215;
   const QByteArray text = formatSettings(values);
   EXPECT_EQ(text, QByteArray("3\r\n\r\n\r\n12.5\r\n\r\n\r\n16777215\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
   EXPECT_EQ(parseSettings(text)[3].number, 12.5);
+}
+
+TEST(SettingsFile, WritesTheShortestPlainDecimalThatReadsBackToTheSameFloat) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{12.3f, "12.3"},         {0.00001f, "0.00001"}, {-3.0f, "-3"},         {-0.0f, "0"},
+               {16777215.0f, "16777215"}, {0.1f, "0.1"}, {-250.75f, "-250.75"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SettingsValues values{};
+    values[3] = c.value;
+    const QByteArray text = formatSettings(values);
+    EXPECT_EQ(text.split('\r').at(3).trimmed(), QByteArray(c.text));
+    EXPECT_EQ(float(parseSettings(text)[3].number), c.value);
+  }
 }
 
 }  // namespace

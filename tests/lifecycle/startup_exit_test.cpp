@@ -10,6 +10,7 @@
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
 #include "support/main_fixture.h"
+#include "support/testdata.h"
 
 namespace velmora {
 namespace {
@@ -168,7 +169,8 @@ TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptio
 }
 
 TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
-  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp");
+  SKIP_WITHOUT_TESTDATA();
+  const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp"));
   const PictureLoad expected = loadPictureFile(picture);
   ASSERT_TRUE(expected.ok());
   MainFixture f;
@@ -187,7 +189,7 @@ TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
 
 TEST_F(StartupExit, AQuotedCommandLineNameIsTakenAsItStandsAndLeavesTheCanvasBlank) {
   MainFixture f;
-  startUp(f.context, QStringLiteral("\"" VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp\""), paths());
+  startUp(f.context, QLatin1Char('"') + test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp")) + QLatin1Char('"'), paths());
   EXPECT_EQ(f.surfaces.picture1.width(), kViewportWidth);
   EXPECT_EQ(f.surfaces.mem.readPoint(10, 10), kWhite);
   EXPECT_TRUE(f.surfaces.undo.isEmpty());

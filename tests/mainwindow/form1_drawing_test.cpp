@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -5,12 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/raster/pixel_format.h"
 #include "support/canvas_pictures.h"
 #include "support/scripted_services.h"
 
@@ -45,6 +50,14 @@ class Form1Drawing : public ::testing::Test {
     testing::openOnCanvas(context(), picture);
     form.refresh();
   }
+  // File > Open through the menu, with the picture written to a file for the dialog to name.
+  void openFromFile(const Picture& picture) {
+    const QString path = dir.filePath(QStringLiteral("opened.bmp"));
+    ASSERT_TRUE(saveBitmapFile(picture, path).ok());
+    scripted.dialog.answers = {testing::DialogAnswer::file(path)};
+    action("mnuload")->trigger();
+  }
+  QScrollBar* scrollBar(const char* name) { return form.findChild<QScrollBar*>(QString::fromLatin1(name)); }
   bool bothShow(const Picture& picture) {
     return testing::samePixels(context().surfaces.picture1.image(), picture) &&
            testing::samePixels(context().surfaces.mem.image(), picture);
@@ -141,6 +154,53 @@ TEST_F(Form1Drawing, LineAndShapeBandsLeaveNoTraceAndTheReadOutFollows) {
   }
 }
 
+// On white the band shows black, as the line left by the release does: what the user watches
+// while dragging must be that whole line, its start included.
+TEST_F(Form1Drawing, LineBandWhileDraggingIsTheWholeLineTheReleaseLeaves) {
+  auto* widthBar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  clickTool(2);
+  struct Case {
+    int width;
+    QPoint press, end;
+    QPoint behindStart;  // on the round end, behind the press point
+  };
+  const Case cases[] = {
+      {1, QPoint(20, 20), QPoint(60, 35), QPoint(20, 20)},
+      {7, QPoint(40, 100), QPoint(120, 140), QPoint(37, 100)},
+      {4, QPoint(200, 40), QPoint(200, 40), QPoint(198, 40)},  // dragged back to the press point
+  };
+  const QRgb black = QColor(Qt::black).rgb();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    widthBar->setValue(c.width);
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, c.press);
+    for (const QPoint point : {c.press + QPoint(30, 60), c.end}) QTest::mouseMove(canvas(), point);
+    const QImage band = canvas()->grab().toImage();
+    EXPECT_EQ(band.pixel(c.press), black);
+    EXPECT_EQ(band.pixel(c.behindStart), black);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, c.end);
+    EXPECT_TRUE(band == canvas()->grab().toImage());
+  }
+}
+
+// Each arm of the cross runs from 8 pixels before the point to 8 after it, 3 pixels thick.
+TEST_F(Form1Drawing, MultiLineMarkerArmsEndEightPixelsFromThePoint) {
+  action("mnuselect")->trigger();
+  QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+  const QRect across(52, 39, 17, 3);
+  const QRect down(59, 32, 3, 17);
+  const QImage shown = canvas()->grab().toImage();
+  const QRgb blue = QColor(0, 0, 255).rgb();
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 25; y < 56; ++y) {
+    for (int x = 45; x < 76; ++x) {
+      const QPoint point(x, y);
+      EXPECT_EQ(shown.pixel(point), across.contains(point) || down.contains(point) ? blue : white)
+          << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
   const Picture before = context().surfaces.mem.image();
   action("mnuselect")->trigger();
@@ -167,22 +227,18 @@ TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
   EXPECT_EQ(bar->minimum(), 1);
   EXPECT_EQ(bar->maximum(), 30);
   const DrawingSurface& preview = context().surfaces.picture34;
-  int previousThickness = 0;
   for (int width = 1; width <= 30; ++width) {
     SCOPED_TRACE(width);
     bar->setValue(width);
     EXPECT_EQ(context().surfaces.picture1.penWidth(), width);
     EXPECT_EQ(context().surfaces.mem.penWidth(), width);
     EXPECT_EQ(preview.penWidth(), width);
-    // One line across the middle, as thick as the pen (a wide pen's round ends may add a row).
+    // One line across the middle, exactly as thick as the pen.
     int thickness = 0;
     for (int y = 0; y < preview.height(); ++y) thickness += preview.readPoint(16, y) == preview.penColour();
-    EXPECT_GE(thickness, width);
-    EXPECT_LE(thickness, width + 1);
-    EXPECT_GE(thickness, previousThickness);
+    EXPECT_EQ(thickness, width);
     EXPECT_EQ(preview.readPoint(0, 28), preview.penColour());
     EXPECT_EQ(preview.readPoint(32, 28), preview.penColour());
-    previousThickness = thickness;
   }
   // The next stroke uses the width.
   clickTool(1);
@@ -252,6 +308,103 @@ TEST_F(Form1Drawing, CtrlZAndRedoToggleBetweenTwoPictures) {
     EXPECT_FALSE(action("mnuredo")->isEnabled());
   }
   EXPECT_EQ(canvas()->grab().toImage().pixel(5, 5), QColor(Qt::black).rgb());
+}
+
+// The pattern picture of the given size scaled up by a whole factor, as a zoom makes it.
+Picture zoomedPattern(int factor, int width, int height) {
+  auto pixels = PixelBuffer::create(factor * width, factor * height);
+  for (int y = 0; y < factor * height; ++y)
+    for (int x = 0; x < factor * width; ++x)
+      pixels->row(y)[x] = pixelFromColour(testing::patternColour(x / factor, y / factor));
+  return Picture::bitmap(std::move(pixels));
+}
+
+TEST_F(Form1Drawing, LeavingTheSelectToolKeepsWhatOpenOrZoomPutOnTheCanvas) {
+  const Picture opened = testing::plainPicture(150, 40, kShiftLeft);
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    Picture expected;
+  } cases[] = {
+      {"Open", [&] { openFromFile(opened); }, opened},
+      {"X2", [&] { action("mnux2")->trigger(); }, zoomedPattern(2, 100, 80)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPicture(testing::patternPicture(100, 80));
+    clickTool(10);
+    c.command();
+    clickTool(1);
+    EXPECT_TRUE(bothShow(c.expected));
+    EXPECT_EQ(canvas()->size(), QSize(c.expected.width(), c.expected.height()));
+  }
+}
+
+TEST_F(Form1Drawing, ACanvasScrolledToItsEndsComesBackWhenTheBarsCloseOrAPictureIsOpened) {
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    bool barsEnabled;
+  } cases[] = {
+      {"X1", [&] { action("mnux1")->trigger(); }, false},
+      {"Undo", [&] { action("mnuundo")->trigger(); }, false},
+      {"Open", [&] { openFromFile(testing::plainPicture(700, 500, kRight)); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPicture(testing::patternPicture(200, 150));
+    clickTool(1);  // the undo snapshot: the picture at X1
+    action("mnux3")->trigger();
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));  // enables Undo
+    for (QScrollBar* bar : {scrollBar("HScroll2"), scrollBar("VScroll1")}) bar->setValue(bar->maximum());
+    ASSERT_EQ(canvas()->pos(), QPoint(-95, -113));
+
+    c.command();
+    EXPECT_EQ(canvas()->pos(), QPoint(0, 0));
+    for (QScrollBar* bar : {scrollBar("HScroll2"), scrollBar("VScroll1")}) {
+      SCOPED_TRACE(bar->objectName().toStdString());
+      EXPECT_EQ(bar->isEnabled(), c.barsEnabled);
+      EXPECT_EQ(bar->value(), bar->minimum());
+    }
+  }
+}
+
+void turnWheel(QWidget* widget, QPoint angle, Qt::KeyboardModifiers modifiers) {
+  const QPointF inside(10, 10);
+  QWheelEvent event(inside, widget->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(Form1Drawing, TheWheelOverTheCanvasScrollsItATenthOfTheViewportANotch) {
+  openPicture(testing::patternPicture(1000, 800));  // bar maxima 495 and 463
+  const struct {
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    QPoint bars;  // the values of HScroll2 and VScroll1, which start at 1 with the canvas at 0
+    QPoint canvasAt;
+  } turns[] = {
+      {{0, -120}, Qt::NoModifier, {1, 34}, {0, -34}},          // a notch down moves 33
+      {{0, -240}, Qt::NoModifier, {1, 100}, {0, -100}},        // two at once
+      {{0, 120}, Qt::NoModifier, {1, 67}, {0, -67}},           // back up
+      {{0, -120}, Qt::ShiftModifier, {51, 67}, {-51, -67}},    // Shift turns it sideways: 50
+      {{-120, 0}, Qt::NoModifier, {101, 67}, {-101, -67}},     // a tilt, or Shift already turned by the system
+      {{0, -2400}, Qt::NoModifier, {101, 463}, {-101, -463}},  // stops at the end
+      {{0, 2400}, Qt::ShiftModifier, {1, 463}, {-1, -463}},    // and at the start
+  };
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(::testing::PrintToString(std::pair{turn.angle.x(), turn.angle.y()}));
+    turnWheel(canvas(), turn.angle, turn.modifiers);
+    EXPECT_EQ(canvas()->pos(), turn.canvasAt);
+    EXPECT_EQ(scrollBar("HScroll2")->value(), turn.bars.x());
+    EXPECT_EQ(scrollBar("VScroll1")->value(), turn.bars.y());
+  }
+  // The bars' own arrows keep their step of one pixel.
+  EXPECT_EQ(scrollBar("VScroll1")->singleStep(), 1);
+
+  openPicture(testing::patternPicture(300, 200));  // both bars closed
+  turnWheel(canvas(), {0, -120}, Qt::NoModifier);
+  EXPECT_EQ(canvas()->pos(), QPoint(0, 0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mainwindow/form1.h"
 #include "support/pixel_compare.h"
 #include "support/scripted_services.h"
+#include "support/testdata.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,8 @@ TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
 }
 
 TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
-  const QString picture = QStringLiteral(VELMORA_TESTDATA_DIR "/bmpsuite/g/rgb24.bmp");
+  SKIP_WITHOUT_TESTDATA();
+  const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp"));
   const QString saved = dir.filePath("saved.ico");
   scripted.dialog.answers = {DialogAnswer::file(picture), DialogAnswer::file(saved)};
 

@@ -46,9 +46,10 @@ TEST(CanvasSizeChanged, ABarPastItsNewMaximumComesDownAndMovesTheCanvas) {
   resizeCanvas(f.context, 600, 300);
   EXPECT_EQ(f.controls.hScroll2.value, 95);
   EXPECT_EQ(f.controls.canvasLeft, -95);
-  // A bar that closes keeps its value, and the canvas stays where it was.
+  // A bar that closes goes back to its start and takes the canvas back to offset 0.
   EXPECT_FALSE(f.controls.vScroll1.enabled);
-  EXPECT_EQ(f.controls.canvasTop, -20);
+  EXPECT_EQ(f.controls.vScroll1.value, 1);
+  EXPECT_EQ(f.controls.canvasTop, 0);
   EXPECT_EQ(f.surfaces.mem.width(), 600);
   EXPECT_EQ(f.surfaces.mem.height(), 300);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "model/plain_decimal.h"
 #include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 #include "tools/canvas_input.h"
-#include "tools/plain_decimal.h"
 
 namespace velmora {
 namespace {

@@ -49,7 +49,9 @@ void thinLine(SpanPainter& painter, PixelPoint from, PixelPoint to, bool dotted,
   }
 }
 
-// The pixels whose centres lie within width / 2 of a segment: a capsule.
+// The pixels whose centres lie within width / 2 of a segment: a capsule. A centre exactly on its
+// edge counts only where the edge faces left, or straight up: counting both sides would make an
+// even pen one pixel too thick.
 class Capsule {
  public:
   Capsule(PixelPoint from, PixelPoint to, int width)
@@ -58,19 +60,18 @@ class Capsule {
 
   int reach() const { return int(radius_); }
 
-  // Exact: 4 * distance^2 <= width^2.
+  // Exact: 4 * distance^2 < width^2, or equal on a counted edge.
   bool contains(std::int64_t x, std::int64_t y) const {
     const std::int64_t px = x - a_.x;
     const std::int64_t py = y - a_.y;
     const std::int64_t along = px * dx_ + py * dy_;
-    if (along <= 0) return 4 * (px * px + py * py) <= width2_;
-    if (along >= length2_) {
-      const std::int64_t qx = x - b_.x;
-      const std::int64_t qy = y - b_.y;
-      return 4 * (qx * qx + qy * qy) <= width2_;
-    }
+    if (along <= 0) return withinEnd(px, py);
+    if (along >= length2_) return withinEnd(x - b_.x, y - b_.y);
     const Int128 cross = Int128(px) * dy_ - Int128(py) * dx_;
-    return 4 * cross * cross <= Int128(width2_) * length2_;
+    const Int128 distance = 4 * cross * cross;
+    const Int128 limit = Int128(width2_) * length2_;
+    if (distance != limit) return distance < limit;
+    return cross > 0 ? edgeCounts(dy_, -dx_) : edgeCounts(-dy_, dx_);
   }
 
   // The run of row y inside the capsule, clipped to [0, limit). Estimated in floating point,
@@ -123,6 +124,16 @@ class Capsule {
   }
 
  private:
+  // (ox, oy): from an end point to the pixel centre.
+  bool withinEnd(std::int64_t ox, std::int64_t oy) const {
+    const std::int64_t distance = 4 * (ox * ox + oy * oy);
+    if (distance != width2_) return distance < width2_;
+    return edgeCounts(ox, oy);
+  }
+
+  // (outX, outY) points out of the capsule, across its edge.
+  static bool edgeCounts(std::int64_t outX, std::int64_t outY) { return outX < 0 || (outX == 0 && outY < 0); }
+
   PixelPoint a_;
   PixelPoint b_;
   std::int64_t dx_;

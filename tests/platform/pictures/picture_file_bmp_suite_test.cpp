@@ -84,6 +84,7 @@ PictureLoad loadSuiteFile(const QString& file) {
 class PictureFileBmpSuite : public ::testing::TestWithParam<SuiteRow> {};
 
 TEST_P(PictureFileBmpSuite, LoadsThePixelsOfItsReferenceRendering) {
+  SKIP_WITHOUT_TESTDATA();
   const SuiteRow& row = GetParam();
   const PictureLoad load = loadSuiteFile(row.file);
   ASSERT_TRUE(load.ok()) << load.error.toStdString();
@@ -107,12 +108,21 @@ std::string rowName(const ::testing::TestParamInfo<SuiteRow>& info) {
   return test::testNameOf(info.param.file.chopped(4).toStdString());
 }
 
+// Without the outside pictures there is nothing to instantiate it with; the test below then
+// says so, and where they are present it makes sure the descriptions were read.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PictureFileBmpSuite);
+TEST(PictureFileBmpSuiteRows, TheSuiteDescriptionsListGoodAndQuestionableFiles) {
+  SKIP_WITHOUT_TESTDATA();
+  EXPECT_FALSE(suiteRows(QStringLiteral("g/"), {}).empty());
+  EXPECT_FALSE(questionableRows().empty());
+}
 INSTANTIATE_TEST_SUITE_P(PictureFileBmpSuiteGood, PictureFileBmpSuite, ::testing::ValuesIn(suiteRows(QStringLiteral("g/"), {})), rowName);
 INSTANTIATE_TEST_SUITE_P(PictureFileBmpSuiteQuestionable, PictureFileBmpSuite, ::testing::ValuesIn(questionableRows()), rowName);
 
 // Run-length codes may skip pixels with a delta or end a row or the bitmap early. Those pixels
 // have no colour in the file; ours are white, where the suite's rendering is transparent.
 TEST(PictureFileBmpSuiteRle, PixelsTheCodesSkipAreWhiteAndTheRestMatch) {
+  SKIP_WITHOUT_TESTDATA();
   for (const char* name : {"pal4rletrns", "pal8rletrns", "pal4rlecut", "pal8rlecut"}) {
     SCOPED_TRACE(name);
     const PictureLoad load = loadSuiteFile(QStringLiteral("q/%1.bmp").arg(QLatin1String(name)));

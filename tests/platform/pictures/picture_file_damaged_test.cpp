@@ -49,6 +49,7 @@ class PictureFileDamaged : public ::testing::TestWithParam<std::string> {};
 // Each file either fails with a reason or loads a picture of sane size, and the same picture
 // whatever the memory held before.
 TEST_P(PictureFileDamaged, FailsWithAReasonOrLoadsTheSamePixelsWhateverMemoryHeld) {
+  SKIP_WITHOUT_TESTDATA();
   const QString path = testdataPath(QString::fromStdString(GetParam()));
   const PictureLoad first = loadPictureFile(path);
   if (!first.ok()) {
@@ -71,6 +72,8 @@ TEST_P(PictureFileDamaged, FailsWithAReasonOrLoadsTheSamePixelsWhateverMemoryHel
 
 std::string fileName(const ::testing::TestParamInfo<std::string>& info) { return test::testNameOf(info.param); }
 
+// Without the outside pictures there is nothing to instantiate it with.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PictureFileDamaged);
 INSTANTIATE_TEST_SUITE_P(PictureFileDamagedData, PictureFileDamaged, ::testing::ValuesIn(damagedAndDoubtfulFiles()), fileName);
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(PictureFileIco, TransparencyComesFromTheAndMaskOrFromAlpha) {
 // The 32 x 32 entry with the most colours wins, else the largest; a broken entry is passed
 // over for the next best; equal entries go by directory order.
 TEST(PictureFileIco, LoadsTheBestEntryThatCanBeRead) {
+  SKIP_WITHOUT_TESTDATA();
   const struct {
     const char* file;
     int entry;
@@ -100,6 +101,7 @@ TEST(PictureFileIco, LoadsTheBestEntryThatCanBeRead) {
 // This icon holds the BMP suite's picture behind a version 5 header, with an AND mask: where
 // it is opaque it must show the suite's rendering, upright.
 TEST(PictureFileIco, AVersion5IconShowsThePictureItHolds) {
+  SKIP_WITHOUT_TESTDATA();
   const PictureLoad load = loadPictureFile(icoPath("bmp_v5_with_icc.ico"));
   ASSERT_TRUE(load.ok()) << load.error.toStdString();
   const QImage reference = QImage(test::testdataPath(QStringLiteral("bmpsuite/html/rgb24.png"))).convertToFormat(QImage::Format_RGB32);
@@ -122,6 +124,7 @@ TEST(PictureFileIco, AVersion5IconShowsThePictureItHolds) {
 // counts when it is sane and its pixels are in the file, else the directory does, so no
 // damaged size makes us allocate much.
 TEST(PictureFileIco, SizesComeFromTheHeaderOnlyWhenItsPixelsAreThere) {
+  SKIP_WITHOUT_TESTDATA();
   const struct {
     const char* file;
     int width;

@@ -130,6 +130,7 @@ TEST(PictureFileLoad, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
 }
 
 TEST(PictureFileLoad, ATruncatedBitmapLoadsWhatItHoldsAndWhiteForTheRest) {
+  SKIP_WITHOUT_TESTDATA();
   const QByteArray whole = test::fileContents(test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp")));
   const PictureLoad full = decodePicture(whole);
   ASSERT_TRUE(full.ok());
@@ -221,6 +222,7 @@ TEST(PictureFileLoad, BitfieldChannelsOfAnyWidthScaleToEightBits) {
 }
 
 TEST(PictureFileLoad, NotableDamagedFilesFailWithTheirReason) {
+  SKIP_WITHOUT_TESTDATA();
   const struct {
     const char* file;
     const char* reason;

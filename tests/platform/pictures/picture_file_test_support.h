@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "platform/raster/picture.h"
+#include "support/testdata.h"
 
 namespace velmora::test {
-
-inline QString testdataPath(const QString& relative) {
-  return QDir(QStringLiteral(VELMORA_TESTDATA_DIR)).filePath(relative);
-}
 
 inline QByteArray fileContents(const QString& path) {
   QFile file(path);

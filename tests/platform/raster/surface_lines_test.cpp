@@ -81,6 +81,76 @@ TEST(SurfaceLines, PointAndZeroLengthLineAreADiscAtWidthAboveOne) {
   EXPECT_EQ(artOf(thin), art({"...", ".#.", "..."}));
 }
 
+// A centre exactly half the width away counts on the top and left edge only: an even pen keeps
+// the top row and left column of that edge and drops the bottom row and right column.
+TEST(SurfaceLines, EvenWidthCountsTheEdgeOnTheTopAndLeftOnly) {
+  DrawingSurface line(10, 6);
+  line.setPenWidth(4);
+  line.line(2, 3, 7, 3);
+  EXPECT_EQ(artOf(line), art({
+                             "..........",
+                             "..######..",
+                             ".########.",
+                             "#########.",
+                             ".########.",
+                             "..........",
+                         }));
+
+  DrawingSurface two(3, 3);
+  two.setPenWidth(2);
+  two.setPoint(1, 1);
+  EXPECT_EQ(artOf(two), art({".#.", "##.", "..."}));
+
+  DrawingSurface four(5, 5);
+  four.setPenWidth(4);
+  four.setPoint(2, 2);
+  EXPECT_EQ(artOf(four), art({"..#..", ".###.", "####.", ".###.", "....."}));
+}
+
+int blackInColumn(const DrawingSurface& surface, int x) {
+  int count = 0;
+  for (int y = 0; y < surface.height(); ++y) count += surface.readPoint(x, y) == kBlack;
+  return count;
+}
+
+int blackInRow(const DrawingSurface& surface, int y) {
+  int count = 0;
+  for (int x = 0; x < surface.width(); ++x) count += surface.readPoint(x, y) == kBlack;
+  return count;
+}
+
+TEST(SurfaceLines, EveryWidthIsExactlyThatManyPixelsAcross) {
+  for (const int width : {2, 3, 4, 5, 6, 7, 8, 30}) {
+    SCOPED_TRACE(width);
+    DrawingSurface horizontal(80, 80);
+    horizontal.setPenWidth(width);
+    horizontal.line(20, 40, 60, 40);
+    EXPECT_EQ(blackInColumn(horizontal, 40), width);
+
+    DrawingSurface vertical(80, 80);
+    vertical.setPenWidth(width);
+    vertical.line(40, 60, 40, 20);
+    EXPECT_EQ(blackInRow(vertical, 40), width);
+
+    DrawingSurface dot(80, 80);
+    dot.setPenWidth(width);
+    const PixelRect changed = dot.setPoint(40, 40);
+    EXPECT_EQ(changed.width(), width);
+    EXPECT_EQ(changed.height(), width);
+    EXPECT_EQ(blackInColumn(dot, 40), width);
+    EXPECT_EQ(blackInRow(dot, 40), width);
+
+    // Drawn back from the other end, a line whose edge runs through pixel centres covers the same
+    // pixels, so inverting it both ways leaves nothing.
+    DrawingSurface diagonal(80, 80);
+    diagonal.setPenWidth(width);
+    diagonal.setDrawMode(DrawMode::Invert);
+    diagonal.line(10, 10, 40, 50);
+    diagonal.line(40, 50, 10, 10);
+    EXPECT_EQ(artOf(diagonal), artOf(DrawingSurface(80, 80)));
+  }
+}
+
 TEST(SurfaceLines, DottedPaintsEveryOtherPixelFromTheStartEvenWhenClipped) {
   DrawingSurface surface(12, 2);
   surface.setLineStyle(LineStyle::Dotted);
@@ -95,7 +165,7 @@ TEST(SurfaceLines, DottedPaintsEveryOtherPixelFromTheStartEvenWhenClipped) {
   wide.setLineStyle(LineStyle::Dotted);
   wide.setPenWidth(2);  // wider pens draw solid
   wide.line(0, 1, 11, 1);
-  EXPECT_EQ(artOf(wide), art({"############", "############", "############"}));
+  EXPECT_EQ(artOf(wide), art({"############", "############", "............"}));
 }
 
 TEST(SurfaceLines, LineFromFarOffIsClippedToTheSurface) {

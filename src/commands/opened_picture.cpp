@@ -1,7 +1,8 @@
-#include "model/opened_picture.h"
+#include "commands/opened_picture.h"
 
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ void showOpenedPicture(MainContext& context, const Picture& picture) {
   setCanvasPicture(context, picture);
   surfaces.mem.setPicture(picture);
   takeUndoSnapshot(surfaces);
+  currentTool(context.state).pictureReplaced(context);
   context.session.baseScaleHeight = float(surfaces.picture1.height());
   context.session.baseScaleWidth = float(surfaces.picture1.width());
 }

@@ -1,4 +1,4 @@
-#include "tools/plain_decimal.h"
+#include "model/plain_decimal.h"
 
 #include <array>
 #include <charconv>
