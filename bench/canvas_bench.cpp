@@ -42,7 +42,7 @@ class BenchWindow {
     const Picture picture = Picture::bitmap(PixelBuffer::filled(width, height, pixelFromColour(kWhite)));
     MainContext& context = form_->context();
     setCanvasPicture(context, picture);
-    context.surfaces.mem.setPicture(picture);
+    context.surfaces.mirror.setPicture(picture);
     context.session.baseScaleWidth = float(width);
     context.session.baseScaleHeight = float(height);
     form_->refresh();

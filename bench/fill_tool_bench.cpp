@@ -60,14 +60,14 @@ void BM_FloodFillTool(benchmark::State& state) {
   MainContext& context = records.context;
   const Picture white = Picture::bitmap(PixelBuffer::filled(kWidth, kHeight, pixelFromColour(kWhite)));
   setCanvasPicture(context, white);
-  context.surfaces.mem.setPicture(white);
+  context.surfaces.mirror.setPicture(white);
   context.state.fillMode = int(state.range(0));
   context.state.leftColor = kBlack;
   Colour found = kWhite;
   auto release = [&] {
     const Colour next = found == kWhite ? kGrey : kWhite;
-    context.surfaces.picture1.setFillColour(next);
-    context.surfaces.mem.setFillColour(next);
+    context.surfaces.canvas.setFillColour(next);
+    context.surfaces.mirror.setFillColour(next);
     toolFor(ToolCode::FloodFill).release(context, {kWidth / 2, kHeight / 2});
     found = next;
   };

@@ -13,7 +13,7 @@ constexpr int kNotchesAcrossViewport = 10;
 }  // namespace
 
 void canvasWheel(MainContext& context, int angleDelta, bool horizontal) {
-  const ScrollBarState& bar = horizontal ? context.controls.hScroll2 : context.controls.vScroll1;
+  const ScrollBarState& bar = horizontal ? context.controls.horizontalBar : context.controls.verticalBar;
   if (!bar.enabled) return;
   const int step = (horizontal ? kViewportWidth : kViewportHeight) / kNotchesAcrossViewport;
   // Turning the wheel away from the user (a positive delta) brings the top or left into view.

@@ -6,7 +6,7 @@ namespace velmora {
 namespace {
 
 Colour presentColour(const MainContext& context, ColourSlot slot) {
-  if (slot == ColourSlot::Fill) return context.surfaces.picture1.fillColour();
+  if (slot == ColourSlot::Fill) return context.surfaces.canvas.fillColour();
   return buttonColour(context.state, slot);
 }
 
@@ -41,7 +41,7 @@ void chooseColour(MainContext& context, ColourSlot slot) {
   switch (slot) {
     case ColourSlot::Fill:
       onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFillColour(colour); });
-      context.controls.picture4 = colour;
+      context.controls.fillSwatch = colour;
       break;
     case ColourSlot::Left:
       setButtonColour(context.state, context.controls, slot, colour);

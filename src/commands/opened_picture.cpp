@@ -11,11 +11,11 @@ void showOpenedPicture(MainContext& context, const Picture& picture) {
   // The canvas first: its size change brings the mirror to the new size, so that the mirror
   // then holds the whole picture rather than the part that fitted its old size.
   setCanvasPicture(context, picture);
-  surfaces.mem.setPicture(picture);
+  surfaces.mirror.setPicture(picture);
   takeUndoSnapshot(surfaces);
   currentTool(context.state).pictureReplaced(context);
-  context.session.baseScaleHeight = float(surfaces.picture1.height());
-  context.session.baseScaleWidth = float(surfaces.picture1.width());
+  context.session.baseScaleHeight = float(surfaces.canvas.height());
+  context.session.baseScaleWidth = float(surfaces.canvas.width());
 }
 
 }  // namespace velmora

@@ -5,9 +5,9 @@ namespace velmora {
 void penWidthChanged(MainContext& context) {
   MainSurfaces& surfaces = context.surfaces;
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { surface.setPenWidth(context.controls.penWidthValue); });
-  surfaces.picture34.setPenWidth(surfaces.picture1.penWidth());
+  surfaces.penWidthPreview.setPenWidth(surfaces.canvas.penWidth());
 
-  DrawingSurface& preview = surfaces.picture34;
+  DrawingSurface& preview = surfaces.penWidthPreview;
   preview.clear();
   const DrawMode mode = preview.drawMode();
   preview.setDrawMode(DrawMode::Copy);

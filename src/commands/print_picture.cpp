@@ -8,11 +8,11 @@ void printPicture(MainContext& context) {
   CommonDialog& dialog = context.services.dialog;
   if (!dialog.showPrinter()) return;
   Printer& printer = context.services.printer;
-  DrawingSurface& canvas = context.surfaces.picture1;
+  DrawingSurface& canvas = context.surfaces.canvas;
   for (int copy = 1; copy <= dialog.copies; ++copy) {
     // Committing the mirror onto the canvas also takes any select rectangle or placement
     // outline off the screen.
-    canvas.setPicture(context.surfaces.mem.image());
+    canvas.setPicture(context.surfaces.mirror.image());
     printer.paintPicture(canvas.image(), 0, 0);
     printer.newPage();
   }

@@ -7,7 +7,7 @@
 namespace velmora {
 
 bool saveCommittedPicture(MainContext& context, const QString& path) {
-  const FileResult result = saveBitmapFile(context.surfaces.mem.image(), path);
+  const FileResult result = saveBitmapFile(context.surfaces.mirror.image(), path);
   if (!result.ok()) context.services.messageBox.warn(couldNotSaveMessage(path, result.error));
   return result.ok();
 }

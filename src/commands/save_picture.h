@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// Saves the committed picture (mem) as a 24-bit BMP under the name, whatever its extension.
+// Saves the committed picture (the mirror) as a 24-bit BMP under the name, whatever its extension.
 // A failure is shown to the user with the file's name and the reason; the old file stays.
 bool saveCommittedPicture(MainContext& context, const QString& path);
 

@@ -12,9 +12,9 @@ namespace {
 // whole; an empty holder blanks both at their present size.
 void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
   MainSurfaces& surfaces = context.surfaces;
-  keep = surfaces.mem.image();
+  keep = surfaces.mirror.image();
   setCanvasPicture(context, restore);
-  surfaces.mem.setPicture(restore);
+  surfaces.mirror.setPicture(restore);
   currentTool(context.state).pictureReplaced(context);
 }
 

@@ -30,7 +30,7 @@ void zoom(MainContext& context, int factor) {
 
   const BusyPointer busy(context.services.pointers);
   MainSurfaces& surfaces = context.surfaces;
-  const Picture committed = surfaces.mem.image();
+  const Picture committed = surfaces.mirror.image();
   setCanvasPicture(context, committed);
   resizeCanvas(context, int(width), int(height));
   // Nearest neighbour: every picture pixel becomes a whole block, so X1 after X2 gives the
@@ -44,7 +44,7 @@ void zoom(MainContext& context, int factor) {
 void repaintCanvas(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
   // The mirror keeps what is drawn on it, so its image already is its whole picture.
-  context.surfaces.picture1.paintPicture(context.surfaces.mem.image(), 0, 0);
+  context.surfaces.canvas.paintPicture(context.surfaces.mirror.image(), 0, 0);
 }
 
 }  // namespace velmora

@@ -16,7 +16,7 @@ std::optional<float> settableValue(const Settable<T>& value) {
 
 QByteArray settingsText(const MainContext& context) {
   const EditorState& state = context.state;
-  const DrawingSurface& canvas = context.surfaces.picture1;
+  const DrawingSurface& canvas = context.surfaces.canvas;
   return formatSettings({
       state.curveX,
       state.curveY,

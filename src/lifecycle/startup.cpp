@@ -46,7 +46,7 @@ void applySwatchColour(const SettingsValue& value, Colour& slot, Colour& swatch)
 
 void applyFillColour(MainContext& context, const SettingsValue& value) {
   if (auto colour = colourValue(value)) {
-    context.controls.picture4 = *colour;
+    context.controls.fillSwatch = *colour;
     onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFillColour(*colour); });
   }
 }
@@ -84,14 +84,14 @@ void applySettings(MainContext& context, const SettingsLines& lines) {
   applyPoint(lines[4], state.pointY);
   if (lines[5].isEmpty()) {
     state.leftColor.unset();
-    controls.picture3 = state.leftColor;
+    controls.leftSwatch = state.leftColor;
   } else if (auto colour = colourValue(lines[5])) {
     state.leftColor = *colour;
-    controls.picture3 = state.leftColor;
+    controls.leftSwatch = state.leftColor;
   }
-  applySwatchColour(lines[6], state.rightColor, controls.picture8);
-  applySwatchColour(lines[7], state.shiftLeftColor, controls.picture11);
-  applySwatchColour(lines[8], state.shiftRightColor, controls.picture12);
+  applySwatchColour(lines[6], state.rightColor, controls.rightSwatch);
+  applySwatchColour(lines[7], state.shiftLeftColor, controls.shiftLeftSwatch);
+  applySwatchColour(lines[8], state.shiftRightColor, controls.shiftRightSwatch);
   applyFillColour(context, lines[9]);
   applyPenWidth(context, lines[10]);
   applyFillStyle(context, lines[11]);
@@ -108,17 +108,17 @@ void startUp(MainContext& context, const QString& commandLine, const SettingsPat
   // The preview shows the starting width even when no settings file sets one.
   penWidthChanged(context);
   state.fillMode = 1;
-  controls.picture4 = surfaces.picture1.fillColour();
-  context.session.baseScaleHeight = float(surfaces.picture1.height());
-  context.session.baseScaleWidth = float(surfaces.picture1.width());
+  controls.fillSwatch = surfaces.canvas.fillColour();
+  context.session.baseScaleHeight = float(surfaces.canvas.height());
+  context.session.baseScaleWidth = float(surfaces.canvas.width());
   state.sprayThickness = 1;
   state.sprayDensity = 1;
   state.rightColor = kWhite;
   state.shiftLeftColor = kRed;
   state.shiftRightColor = kBlue;
-  controls.picture8 = state.rightColor;
-  controls.picture11 = state.shiftLeftColor;
-  controls.picture12 = state.shiftRightColor;
+  controls.rightSwatch = state.rightColor;
+  controls.shiftLeftSwatch = state.shiftLeftColor;
+  controls.shiftRightSwatch = state.shiftRightColor;
 
   applySettings(context, readSettingsFile(paths.settingsFile));
 

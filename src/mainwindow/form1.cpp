@@ -95,31 +95,31 @@ void Form1::buildControls() {
   // Everything is placed at fixed spots; the window is never smaller than what they need.
   client->setMinimumSize(kClientWidth, kClientHeight);
 
-  picture6_ = new QWidget(client);
-  picture6_->setObjectName(QStringLiteral("Picture6"));
-  picture6_->setGeometry(88, 32, kViewportWidth, kViewportHeight);
-  picture6_->setAutoFillBackground(true);
+  viewport_ = new QWidget(client);
+  viewport_->setObjectName(QStringLiteral("Picture6"));
+  viewport_->setGeometry(88, 32, kViewportWidth, kViewportHeight);
+  viewport_->setAutoFillBackground(true);
 
-  canvas_ = new CanvasView(surfaces_.picture1, controls_, picture6_);
+  canvas_ = new CanvasView(surfaces_.canvas, controls_, viewport_);
   canvas_->onRepaintNeeded = [this] { handle([this] { repaintCanvas(context_); }); };
 
-  vScroll1_ = makeScrollBar(QStringLiteral("VScroll1"), Qt::Vertical,
+  verticalBar_ = makeScrollBar(QStringLiteral("VScroll1"), Qt::Vertical,
                             QRect(88 - kScrollBarThickness, 32, kScrollBarThickness, kViewportHeight), client);
-  hScroll2_ = makeScrollBar(QStringLiteral("HScroll2"), Qt::Horizontal,
+  horizontalBar_ = makeScrollBar(QStringLiteral("HScroll2"), Qt::Horizontal,
                             QRect(88, 32 - kScrollBarThickness, kViewportWidth, kScrollBarThickness), client);
-  for (QScrollBar* bar : {vScroll1_, hScroll2_}) {
+  for (QScrollBar* bar : {verticalBar_, horizontalBar_}) {
     // Like any control a click can give the keyboard focus to.
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->installEventFilter(this);
   }
-  connect(vScroll1_, &QScrollBar::valueChanged, this,
+  connect(verticalBar_, &QScrollBar::valueChanged, this,
           [this](int value) { handle([&] { verticalScrollChanged(context_, value); }); });
-  connect(hScroll2_, &QScrollBar::valueChanged, this,
+  connect(horizontalBar_, &QScrollBar::valueChanged, this,
           [this](int value) { handle([&] { horizontalScrollChanged(context_, value); }); });
 
-  hScroll1_ = makeScrollBar(QStringLiteral("HScroll1"), Qt::Horizontal, QRect(424, 376, 169, kScrollBarThickness), client);
-  hScroll1_->setRange(kMinPenWidth, kMaxPenWidth);
-  connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+  penWidthBar_ = makeScrollBar(QStringLiteral("HScroll1"), Qt::Horizontal, QRect(424, 376, 169, kScrollBarThickness), client);
+  penWidthBar_->setRange(kMinPenWidth, kMaxPenWidth);
+  connect(penWidthBar_, &QScrollBar::valueChanged, this, [this](int value) {
     handle([&] {
       controls_.penWidthValue = value;
       penWidthChanged(context_);
@@ -127,27 +127,27 @@ void Form1::buildControls() {
   });
 
   // The preview uses the desktop's window and text colours, like any other text box would.
-  surfaces_.picture34.setBackColour(colourFromPixel(client->palette().color(QPalette::Base).rgb()));
-  surfaces_.picture34.setPenColour(colourFromPixel(client->palette().color(QPalette::Text).rgb()));
-  picture34_ = new SurfaceView(surfaces_.picture34, client);
-  picture34_->setObjectName(QStringLiteral("Picture34"));
-  picture34_->setGeometry(600, 336, surfaces_.picture34.width(), surfaces_.picture34.height());
+  surfaces_.penWidthPreview.setBackColour(colourFromPixel(client->palette().color(QPalette::Base).rgb()));
+  surfaces_.penWidthPreview.setPenColour(colourFromPixel(client->palette().color(QPalette::Text).rgb()));
+  penWidthPreview_ = new SurfaceView(surfaces_.penWidthPreview, client);
+  penWidthPreview_->setObjectName(QStringLiteral("Picture34"));
+  penWidthPreview_->setGeometry(600, 336, surfaces_.penWidthPreview.width(), surfaces_.penWidthPreview.height());
 
-  label1_ = makeLabel(QStringLiteral("Label1"), QPoint(88, 384), client);
-  label2_ = makeLabel(QStringLiteral("Label2"), QPoint(128, 384), client);
-  help_ = makeLabel(QStringLiteral("help"), QPoint(40, 400), client);
-  help_->setFixedSize(601, 17);
-  help_->setAutoFillBackground(true);
-  QPalette helpPalette = help_->palette();
+  pointerX_ = makeLabel(QStringLiteral("Label1"), QPoint(88, 384), client);
+  pointerY_ = makeLabel(QStringLiteral("Label2"), QPoint(128, 384), client);
+  helpLine_ = makeLabel(QStringLiteral("help"), QPoint(40, 400), client);
+  helpLine_->setFixedSize(601, 17);
+  helpLine_->setAutoFillBackground(true);
+  QPalette helpPalette = helpLine_->palette();
   helpPalette.setColor(QPalette::Window, Qt::black);
   helpPalette.setColor(QPalette::WindowText, Qt::white);
-  help_->setPalette(helpPalette);
+  helpLine_->setPalette(helpPalette);
 
-  picture4_ = makeSwatch(QStringLiteral("Picture4"), QRect(600, 160, 41, 25), client);
-  picture3_ = makeSwatch(QStringLiteral("Picture3"), QRect(600, 216, 41, 25), client);
-  picture8_ = makeSwatch(QStringLiteral("Picture8"), QRect(600, 240, 49, 25), client);
-  picture11_ = makeSwatch(QStringLiteral("Picture11"), QRect(600, 264, 49, 25), client);
-  picture12_ = makeSwatch(QStringLiteral("Picture12"), QRect(600, 288, 49, 25), client);
+  fillSwatch_ = makeSwatch(QStringLiteral("Picture4"), QRect(600, 160, 41, 25), client);
+  leftSwatch_ = makeSwatch(QStringLiteral("Picture3"), QRect(600, 216, 41, 25), client);
+  rightSwatch_ = makeSwatch(QStringLiteral("Picture8"), QRect(600, 240, 49, 25), client);
+  shiftLeftSwatch_ = makeSwatch(QStringLiteral("Picture11"), QRect(600, 264, 49, 25), client);
+  shiftRightSwatch_ = makeSwatch(QStringLiteral("Picture12"), QRect(600, 288, 49, 25), client);
 }
 
 void Form1::startUp(const QString& commandLine, const SettingsPaths& paths) {
@@ -156,32 +156,32 @@ void Form1::startUp(const QString& commandLine, const SettingsPaths& paths) {
 }
 
 void Form1::refresh() {
-  const DrawingSurface& canvasSurface = surfaces_.picture1;
+  const DrawingSurface& canvasSurface = surfaces_.canvas;
   if (canvas_->size() != QSize(canvasSurface.width(), canvasSurface.height()))
     canvas_->resize(canvasSurface.width(), canvasSurface.height());
   if (canvas_->pos() != QPoint(controls_.canvasLeft, controls_.canvasTop))
     canvas_->move(controls_.canvasLeft, controls_.canvasTop);
-  canvas_->showDamage(surfaces_.picture1);
+  canvas_->showDamage(surfaces_.canvas);
   canvas_->updateMarker();
-  surfaces_.mem.takeDamage();
-  picture34_->showDamage(surfaces_.picture34);
+  surfaces_.mirror.takeDamage();
+  penWidthPreview_->showDamage(surfaces_.penWidthPreview);
 
-  showScrollBar(hScroll2_, controls_.hScroll2);
-  showScrollBar(vScroll1_, controls_.vScroll1);
+  showScrollBar(horizontalBar_, controls_.horizontalBar);
+  showScrollBar(verticalBar_, controls_.verticalBar);
   {
-    const QSignalBlocker blocker(hScroll1_);
-    hScroll1_->setValue(controls_.penWidthValue);
+    const QSignalBlocker blocker(penWidthBar_);
+    penWidthBar_->setValue(controls_.penWidthValue);
   }
-  setLabelText(label1_, controls_.label1);
-  setLabelText(label2_, controls_.label2);
-  help_->setText(controls_.help);
+  setLabelText(pointerX_, controls_.pointerXText);
+  setLabelText(pointerY_, controls_.pointerYText);
+  helpLine_->setText(controls_.help);
 
-  picture4_->setColour(controls_.picture4);
-  picture3_->setColour(controls_.picture3);
-  picture8_->setColour(controls_.picture8);
-  picture11_->setColour(controls_.picture11);
-  picture12_->setColour(controls_.picture12);
-  toolbar1_->showPressed(controls_.toolButtonDown);
+  fillSwatch_->setColour(controls_.fillSwatch);
+  leftSwatch_->setColour(controls_.leftSwatch);
+  rightSwatch_->setColour(controls_.rightSwatch);
+  shiftLeftSwatch_->setColour(controls_.shiftLeftSwatch);
+  shiftRightSwatch_->setColour(controls_.shiftRightSwatch);
+  toolBar_->showPressed(controls_.toolButtonDown);
   menus_.refresh(controls_);
 }
 
@@ -192,7 +192,7 @@ void Form1::exitProgram() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && (watched == vScroll1_ || watched == hScroll2_))
+  if (event->type() == QEvent::FocusIn && (watched == verticalBar_ || watched == horizontalBar_))
     handle([this] { scrollBarFocused(context_); });
   return QMainWindow::eventFilter(watched, event);
 }

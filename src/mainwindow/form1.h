@@ -58,7 +58,7 @@ class Form1 : public QMainWindow {
   // The menu tree, top to bottom (form1_menus.cpp).
   std::vector<MenuRow> menuRows();
 
-  ToolBar* toolbar1_ = nullptr;
+  ToolBar* toolBar_ = nullptr;  // Toolbar1
   MenuTable menus_;
   class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
@@ -73,20 +73,20 @@ class Form1 : public QMainWindow {
   std::function<void()> programEnd_;
   bool ending_ = false;
 
-  QWidget* picture6_ = nullptr;
-  CanvasView* canvas_ = nullptr;
-  QScrollBar* hScroll1_ = nullptr;
-  QScrollBar* hScroll2_ = nullptr;
-  QScrollBar* vScroll1_ = nullptr;
-  SurfaceView* picture34_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* help_ = nullptr;
-  ColourBox* picture4_ = nullptr;
-  ColourBox* picture3_ = nullptr;
-  ColourBox* picture8_ = nullptr;
-  ColourBox* picture11_ = nullptr;
-  ColourBox* picture12_ = nullptr;
+  QWidget* viewport_ = nullptr;              // Picture6
+  CanvasView* canvas_ = nullptr;             // Picture1
+  QScrollBar* penWidthBar_ = nullptr;        // HScroll1
+  QScrollBar* horizontalBar_ = nullptr;      // HScroll2
+  QScrollBar* verticalBar_ = nullptr;        // VScroll1
+  SurfaceView* penWidthPreview_ = nullptr;   // Picture34
+  QLabel* pointerX_ = nullptr;               // Label1
+  QLabel* pointerY_ = nullptr;               // Label2
+  QLabel* helpLine_ = nullptr;               // help
+  ColourBox* fillSwatch_ = nullptr;          // Picture4
+  ColourBox* leftSwatch_ = nullptr;          // Picture3
+  ColourBox* rightSwatch_ = nullptr;         // Picture8
+  ColourBox* shiftLeftSwatch_ = nullptr;     // Picture11
+  ColourBox* shiftRightSwatch_ = nullptr;    // Picture12
 };
 
 }  // namespace velmora

@@ -8,9 +8,9 @@
 namespace velmora {
 
 void Form1::buildDrawingControls() {
-  toolbar1_ = new ToolBar(centralWidget());
-  toolbar1_->move(0, 0);
-  toolbar1_->onClick = [this](int button) { handle([&] { toolBarClick(context_, button); }); };
+  toolBar_ = new ToolBar(centralWidget());
+  toolBar_->move(0, 0);
+  toolBar_->onClick = [this](int button) { handle([&] { toolBarClick(context_, button); }); };
 
   canvas_->onPress = [this](const CanvasMouse& mouse) { handle([&] { canvasPress(context_, mouse); }); };
   canvas_->onMove = [this](const CanvasMouse& mouse) { handle([&] { canvasMove(context_, mouse); }); };

@@ -9,11 +9,11 @@ void Form1::connectSwatches() {
     swatch->onClick = [this, slot] { handle([this, slot] { chooseColour(context_, slot); }); };
     swatch->onHover = [this, slot] { handle([this, slot] { showSwatchHelp(controls_, slot); }); };
   };
-  connectSwatch(picture4_, ColourSlot::Fill);
-  connectSwatch(picture3_, ColourSlot::Left);
-  connectSwatch(picture8_, ColourSlot::Right);
-  connectSwatch(picture11_, ColourSlot::ShiftLeft);
-  connectSwatch(picture12_, ColourSlot::ShiftRight);
+  connectSwatch(fillSwatch_, ColourSlot::Fill);
+  connectSwatch(leftSwatch_, ColourSlot::Left);
+  connectSwatch(rightSwatch_, ColourSlot::Right);
+  connectSwatch(shiftLeftSwatch_, ColourSlot::ShiftLeft);
+  connectSwatch(shiftRightSwatch_, ColourSlot::ShiftRight);
 }
 
 }  // namespace velmora

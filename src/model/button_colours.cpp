@@ -6,19 +6,19 @@ void setButtonColour(EditorState& state, MainControls& controls, ColourSlot slot
   switch (slot) {
     case ColourSlot::Left:
       state.leftColor = colour;
-      controls.picture3 = colour;
+      controls.leftSwatch = colour;
       break;
     case ColourSlot::Right:
       state.rightColor = colour;
-      controls.picture8 = colour;
+      controls.rightSwatch = colour;
       break;
     case ColourSlot::ShiftLeft:
       state.shiftLeftColor = colour;
-      controls.picture11 = colour;
+      controls.shiftLeftSwatch = colour;
       break;
     case ColourSlot::ShiftRight:
       state.shiftRightColor = colour;
-      controls.picture12 = colour;
+      controls.shiftRightSwatch = colour;
       break;
     case ColourSlot::None:
     case ColourSlot::Fill:

@@ -31,20 +31,20 @@ void fitScrollBar(ScrollBarState& bar, int& canvasOffset, int canvasExtent, int 
 }  // namespace
 
 void canvasSizeChanged(MainContext& context) {
-  DrawingSurface& canvas = context.surfaces.picture1;
-  context.surfaces.mem.resize(canvas.width(), canvas.height());
+  DrawingSurface& canvas = context.surfaces.canvas;
+  context.surfaces.mirror.resize(canvas.width(), canvas.height());
   MainControls& controls = context.controls;
-  fitScrollBar(controls.hScroll2, controls.canvasLeft, canvas.width(), kViewportWidth);
-  fitScrollBar(controls.vScroll1, controls.canvasTop, canvas.height(), kViewportHeight);
+  fitScrollBar(controls.horizontalBar, controls.canvasLeft, canvas.width(), kViewportWidth);
+  fitScrollBar(controls.verticalBar, controls.canvasTop, canvas.height(), kViewportHeight);
 }
 
 void scrollToStart(MainContext& context) {
-  rewind(context.controls.hScroll2, context.controls.canvasLeft);
-  rewind(context.controls.vScroll1, context.controls.canvasTop);
+  rewind(context.controls.horizontalBar, context.controls.canvasLeft);
+  rewind(context.controls.verticalBar, context.controls.canvasTop);
 }
 
 void setCanvasPicture(MainContext& context, const Picture& picture) {
-  DrawingSurface& canvas = context.surfaces.picture1;
+  DrawingSurface& canvas = context.surfaces.canvas;
   const int oldWidth = canvas.width();
   const int oldHeight = canvas.height();
   canvas.setPicture(picture);
@@ -52,18 +52,18 @@ void setCanvasPicture(MainContext& context, const Picture& picture) {
 }
 
 void resizeCanvas(MainContext& context, int width, int height) {
-  DrawingSurface& canvas = context.surfaces.picture1;
+  DrawingSurface& canvas = context.surfaces.canvas;
   if (canvas.width() == width && canvas.height() == height) return;
   canvas.resize(width, height);
   canvasSizeChanged(context);
 }
 
 void verticalScrollChanged(MainContext& context, int value) {
-  scrollTo(context.controls.vScroll1, context.controls.canvasTop, value);
+  scrollTo(context.controls.verticalBar, context.controls.canvasTop, value);
 }
 
 void horizontalScrollChanged(MainContext& context, int value) {
-  scrollTo(context.controls.hScroll2, context.controls.canvasLeft, value);
+  scrollTo(context.controls.horizontalBar, context.controls.canvasLeft, value);
 }
 
 void scrollBarFocused(MainContext& context) { context.controls.help = QStringLiteral("Scroll bar"); }

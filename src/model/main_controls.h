@@ -32,21 +32,21 @@ struct MainControls {
   float markerY = 0;
 
   int penWidthValue = 1;  // HScroll1, 1 to 30
-  ScrollBarState hScroll2;
-  ScrollBarState vScroll1;
+  ScrollBarState horizontalBar;  // HScroll2
+  ScrollBarState verticalBar;    // VScroll1
   int canvasLeft = 0;  // the canvas's place inside its viewport
   int canvasTop = 0;
 
-  QString label1;  // pointer x
-  QString label2;  // pointer y
+  QString pointerXText;  // Label1
+  QString pointerYText;  // Label2
   QString help;
 
   // Swatch backgrounds.
-  Colour picture4 = kBlack;  // fill colour
-  Colour picture3 = kBlack;  // leftColor
-  Colour picture8 = kWhite;  // rightColor
-  Colour picture11 = kRed;   // shiftLeftColor
-  Colour picture12 = kBlue;  // shiftRightColor
+  Colour fillSwatch = kBlack;        // Picture4, the fill colour
+  Colour leftSwatch = kBlack;        // Picture3, leftColor
+  Colour rightSwatch = kWhite;       // Picture8, rightColor
+  Colour shiftLeftSwatch = kRed;     // Picture11, shiftLeftColor
+  Colour shiftRightSwatch = kBlue;   // Picture12, shiftRightColor
 
   int checkedFillStyle = 0;  // the mnufill item with the check mark, -1 for none
 };

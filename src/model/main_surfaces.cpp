@@ -5,11 +5,11 @@
 namespace velmora {
 
 MainSurfaces::MainSurfaces()
-    : picture1(kViewportWidth, kViewportHeight),
-      mem(kViewportWidth, kViewportHeight),
+    : canvas(kViewportWidth, kViewportHeight),
+      mirror(kViewportWidth, kViewportHeight),
       stampicon(builtinStamp()),
-      picture34(33, 57) {
-  picture1.setAutoSize(true);
+      penWidthPreview(33, 57) {
+  canvas.setAutoSize(true);
   // Filled shapes start solid on the canvas and its mirror, the style checked in the menu.
   onCanvasThenMirror(*this, [](DrawingSurface& surface) { surface.setFillStyle(FillStyle::Solid); });
 }

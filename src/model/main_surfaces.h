@@ -12,21 +12,21 @@ constexpr int kViewportHeight = 337;
 struct MainSurfaces {
   MainSurfaces();
 
-  DrawingSurface picture1;  // the canvas: committed picture plus transient marks
-  DrawingSurface mem;       // the committed picture, always the size of picture1
+  DrawingSurface canvas;  // Picture1: the committed picture plus transient marks
+  DrawingSurface mirror;  // mem: the committed picture, always the size of the canvas
   Picture undo;
   Picture redo;
   Picture paster;
   Picture stampicon;
-  DrawingSurface picture34;  // pen-width preview, 33 x 57
+  DrawingSurface penWidthPreview;  // Picture34, 33 x 57
 };
 
 // Every step that is to stay is done on the canvas and then on the mirror with the same
 // arguments, so that the mirror holds what the canvas shows without its transient marks.
 template <typename Step>
 void onCanvasThenMirror(MainSurfaces& surfaces, Step&& step) {
-  step(surfaces.picture1);
-  step(surfaces.mem);
+  step(surfaces.canvas);
+  step(surfaces.mirror);
 }
 
 }  // namespace velmora

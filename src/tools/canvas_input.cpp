@@ -38,7 +38,7 @@ void toolBarClick(MainContext& context, int button) {
 
   currentTool(context.state).left(context);
   context.state.pointPicking = 0;
-  context.surfaces.picture1.setLineStyle(LineStyle::Solid);
+  context.surfaces.canvas.setLineStyle(LineStyle::Solid);
   takeUndoSnapshot(context.surfaces);
   context.controls.markerVisible = false;
   context.state.currentTool = toolForButton(button);
@@ -55,7 +55,7 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
 
   context.controls.undoEnabled = true;
-  surfaces.picture1.setDrawMode(DrawMode::Invert);
+  surfaces.canvas.setDrawMode(DrawMode::Invert);
   setPenColours(surfaces, state.leftColor);
   if (state.pointPicking == 1) {
     state.pointX = point.x;
@@ -72,13 +72,13 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
 
 void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
-  context.controls.label1 = plainDecimal(point.x);
-  context.controls.label2 = plainDecimal(point.y);
+  context.controls.pointerXText = plainDecimal(point.x);
+  context.controls.pointerYText = plainDecimal(point.y);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 
 void canvasRelease(MainContext& context, const CanvasMouse& mouse) {
-  context.surfaces.picture1.setDrawMode(DrawMode::Copy);
+  context.surfaces.canvas.setDrawMode(DrawMode::Copy);
   context.state.buttonHeld = 0;
   currentTool(context.state).release(context, pointOf(mouse));
 }

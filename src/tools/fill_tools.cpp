@@ -16,7 +16,7 @@ class FloodFillTool final : public Tool {
     // Read once, before the canvas is filled: the mirror is filled over the same colour even
     // where it differs from the canvas.
     const Colour colour =
-        mode == FloodMode::Border ? Colour(context.state.leftColor) : context.surfaces.picture1.readPoint(point.x, point.y);
+        mode == FloodMode::Border ? Colour(context.state.leftColor) : context.surfaces.canvas.readPoint(point.x, point.y);
     onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) {
       // Like every fill of the program, preceded by an empty line that moves the text position on.
       surface.printText(QString());
@@ -31,7 +31,7 @@ class FloodFillTool final : public Tool {
 class RetrieveColourTool final : public Tool {
  public:
   void release(MainContext& context, CanvasPoint point) const override {
-    const Colour colour = context.surfaces.picture1.readPoint(point.x, point.y);
+    const Colour colour = context.surfaces.canvas.readPoint(point.x, point.y);
     if (colour == kNoColour) return;
     setButtonColour(context.state, context.controls, context.state.colorSlot, colour);
   }

@@ -9,7 +9,7 @@ namespace {
 // from the last point on the canvas and the mirror.
 void strokeTo(MainContext& context, CanvasPoint point) {
   CanvasSession& session = context.session;
-  context.surfaces.picture1.setDrawMode(DrawMode::Copy);
+  context.surfaces.canvas.setDrawMode(DrawMode::Copy);
   onCanvasThenMirror(context.surfaces,
                      [&](DrawingSurface& surface) { surface.line(session.lastX, session.lastY, point.x, point.y); });
   session.lastX = point.x;

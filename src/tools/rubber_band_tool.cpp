@@ -5,11 +5,11 @@ namespace velmora {
 void RubberBandTool::press(MainContext& context, CanvasPoint point) const {
   context.session.anchorX = point.x;
   context.session.anchorY = point.y;
-  drawFigure(context, context.surfaces.picture1);
+  drawFigure(context, context.surfaces.canvas);
 }
 
 void RubberBandTool::drag(MainContext& context, CanvasPoint point) const {
-  DrawingSurface& canvas = context.surfaces.picture1;
+  DrawingSurface& canvas = context.surfaces.canvas;
   drawFigure(context, canvas);
   context.session.lastX = point.x;
   context.session.lastY = point.y;

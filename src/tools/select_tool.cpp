@@ -9,8 +9,8 @@ namespace {
 class SelectTool final : public Tool {
  public:
   ChosenPointer chosen(MainContext& context) const override {
-    context.session.selectionBase = context.surfaces.mem.image();
-    context.surfaces.picture1.setLineStyle(LineStyle::Dotted);
+    context.session.selectionBase = context.surfaces.mirror.image();
+    context.surfaces.canvas.setLineStyle(LineStyle::Dotted);
     return ChosenPointer::Crosshair;
   }
   // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
@@ -21,7 +21,7 @@ class SelectTool final : public Tool {
   // Leaving the tool (or its next press) puts selectionBase back on the canvas; retaking it here
   // keeps that from bringing back the picture from before the command.
   void pictureReplaced(MainContext& context) const override {
-    context.session.selectionBase = context.surfaces.mem.image();
+    context.session.selectionBase = context.surfaces.mirror.image();
   }
 };
 

@@ -20,8 +20,8 @@ struct ColourTargets {
   std::array<Colour, 4> buttons;   // left, right, Shift + left, Shift + right
   std::array<Colour, 4> swatches;  // Picture3, Picture8, Picture11, Picture12
   Colour fillSwatch;               // Picture4
-  std::array<Colour, 2> pens;      // Picture1, mem
-  std::array<Colour, 2> fills;     // Picture1, mem
+  std::array<Colour, 2> pens;      // canvas, mirror
+  std::array<Colour, 2> fills;     // canvas, mirror
   friend bool operator==(const ColourTargets&, const ColourTargets&) = default;
 };
 
@@ -36,10 +36,10 @@ ColourTargets targetsOf(const MainFixture& f) {
   const EditorState& s = f.state;
   const MainControls& c = f.controls;
   return {{s.leftColor, s.rightColor, s.shiftLeftColor, s.shiftRightColor},
-          {c.picture3, c.picture8, c.picture11, c.picture12},
-          c.picture4,
-          {f.surfaces.picture1.penColour(), f.surfaces.mem.penColour()},
-          {f.surfaces.picture1.fillColour(), f.surfaces.mem.fillColour()}};
+          {c.leftSwatch, c.rightSwatch, c.shiftLeftSwatch, c.shiftRightSwatch},
+          c.fillSwatch,
+          {f.surfaces.canvas.penColour(), f.surfaces.mirror.penColour()},
+          {f.surfaces.canvas.fillColour(), f.surfaces.mirror.fillColour()}};
 }
 
 struct CommandCase {
@@ -79,7 +79,7 @@ TEST(ColourCommand, CancelChangesNoColourAndTheDialogOpenedOnThePresentColour) {
   for (const CommandCase& command : kCommands) {
     SCOPED_TRACE(int(command.slot));
     MainFixture f;
-    f.surfaces.picture1.setFillColour(present[0]);
+    f.surfaces.canvas.setFillColour(present[0]);
     f.state.leftColor = present[1];
     f.state.rightColor = present[2];
     f.state.shiftLeftColor = present[3];

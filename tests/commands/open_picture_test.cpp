@@ -54,8 +54,8 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
     EXPECT_EQ(f.scripted.dialog.shown[0].filter, kPictureFileFilter);
     EXPECT_EQ(f.scripted.dialog.shown[0].filterIndex, 1);
     EXPECT_TRUE(f.scripted.dialog.fileName.isEmpty());
-    EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), expected));
-    EXPECT_TRUE(samePixels(f.surfaces.mem.pixels(), expected));
+    EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), expected));
+    EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), expected));
     ASSERT_NE(f.surfaces.undo.pixels(), nullptr);
     EXPECT_TRUE(samePixels(*f.surfaces.undo.pixels(), expected));
     EXPECT_EQ(f.session.baseScaleWidth, float(expected.width()));
@@ -63,10 +63,10 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
     // Back at the top-left corner with both bars, no longer needed, at their start.
     EXPECT_EQ(f.controls.canvasLeft, 0);
     EXPECT_EQ(f.controls.canvasTop, 0);
-    EXPECT_FALSE(f.controls.hScroll2.enabled);
-    EXPECT_FALSE(f.controls.vScroll1.enabled);
-    EXPECT_EQ(f.controls.hScroll2.value, 1);
-    EXPECT_EQ(f.controls.vScroll1.value, 1);
+    EXPECT_FALSE(f.controls.horizontalBar.enabled);
+    EXPECT_FALSE(f.controls.verticalBar.enabled);
+    EXPECT_EQ(f.controls.horizontalBar.value, 1);
+    EXPECT_EQ(f.controls.verticalBar.value, 1);
     EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
   }
 }
@@ -74,15 +74,15 @@ TEST(OpenPicture, SetsCanvasMirrorUndoSnapshotAndBaseSizes) {
 // The state that a failed or cancelled Open must leave alone.
 struct CanvasState {
   explicit CanvasState(const MainFixture& f)
-      : canvas(f.surfaces.picture1.image()),
-        mirror(f.surfaces.mem.image()),
+      : canvas(f.surfaces.canvas.image()),
+        mirror(f.surfaces.mirror.image()),
         undo(f.surfaces.undo),
         baseWidth(f.session.baseScaleWidth),
         baseHeight(f.session.baseScaleHeight),
         canvasLeft(f.controls.canvasLeft) {}
   void expectUnchanged(const MainFixture& f) const {
-    EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), *canvas.pixels()));
-    EXPECT_TRUE(samePixels(f.surfaces.mem.pixels(), *mirror.pixels()));
+    EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), *canvas.pixels()));
+    EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), *mirror.pixels()));
     EXPECT_EQ(f.surfaces.undo.pixels(), undo.pixels());
     EXPECT_EQ(f.session.baseScaleWidth, baseWidth);
     EXPECT_EQ(f.session.baseScaleHeight, baseHeight);
@@ -100,7 +100,7 @@ struct CanvasState {
 void prepareCanvas(MainFixture& f) {
   const Picture picture = Picture::bitmap(PixelBuffer::filled(600, 40, 0xFF00FF00));
   setCanvasPicture(f.context, picture);
-  f.surfaces.mem.setPicture(picture);
+  f.surfaces.mirror.setPicture(picture);
   f.surfaces.undo = Picture::bitmap(PixelBuffer::filled(8, 8, 0xFF0000FF));
   f.session.baseScaleWidth = 300;
   f.session.baseScaleHeight = 20;

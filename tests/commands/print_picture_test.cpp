@@ -31,9 +31,9 @@ class PrintPicture : public ::testing::Test {
   PrintPicture() {
     const Picture committed = pictureFromRows({"r..r", ".rr.", "r..r"}, kLegend);
     setCanvasPicture(f.context, committed);
-    f.surfaces.mem.setPicture(committed);
+    f.surfaces.mirror.setPicture(committed);
     // A select rectangle or placement outline that is on the canvas only.
-    f.surfaces.picture1.setPicture(pictureFromRows({"kkkk", "k..k", "kkkk"}, kLegend));
+    f.surfaces.canvas.setPicture(pictureFromRows({"kkkk", "k..k", "kkkk"}, kLegend));
   }
   std::vector<PrintEvent> eventKinds() const {
     std::vector<PrintEvent> kinds;
@@ -55,9 +55,9 @@ TEST_F(PrintPicture, PrintsTheCommittedPictureOncePerCopyAtTheTopLeftAndSendsThe
     if (event.kind != PrintEvent::Paint) continue;
     EXPECT_EQ(event.x, 0);
     EXPECT_EQ(event.y, 0);
-    EXPECT_TRUE(samePixels(*event.picture.pixels(), f.surfaces.mem.pixels()));
+    EXPECT_TRUE(samePixels(*event.picture.pixels(), f.surfaces.mirror.pixels()));
   }
-  EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), f.surfaces.mem.pixels())) << "the outline is still shown";
+  EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), f.surfaces.mirror.pixels())) << "the outline is still shown";
   EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
 }
 
@@ -70,12 +70,12 @@ TEST_F(PrintPicture, NoCopiesPrintsNothingButEndsTheDocument) {
 TEST_F(PrintPicture, CancelPrintsNothing) {
   f.scripted.dialog.copies = 3;
   f.scripted.dialog.answers = {DialogAnswer::cancel()};
-  const Picture shown = f.surfaces.picture1.image();
+  const Picture shown = f.surfaces.canvas.image();
 
   printPicture(f.context);
 
   EXPECT_TRUE(f.scripted.printer.events.empty());
-  EXPECT_TRUE(samePixels(f.surfaces.picture1.pixels(), *shown.pixels()));
+  EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), *shown.pixels()));
 }
 
 TEST_F(PrintPicture, AFailureToSendTheDocumentIsShownWithTheReason) {
@@ -113,7 +113,7 @@ TEST(PrintPictureToPdf, TwoCopiesGiveTwoPagesWithThePictureAtTheTopLeftAtItsOwnS
   MainContext context{f.state, f.session, f.surfaces, f.controls, services};
   const Picture committed = pictureFromRows({"rrrrrr", "r....r", "rrrrrr"}, kLegend);
   setCanvasPicture(context, committed);
-  f.surfaces.mem.setPicture(committed);
+  f.surfaces.mirror.setPicture(committed);
   s.dialog.answers = {DialogAnswer::print(2)};
 
   printPicture(context);

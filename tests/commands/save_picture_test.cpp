@@ -35,9 +35,9 @@ class SavePicture : public ::testing::Test {
     // An odd width, so that the file's rows need padding.
     const Picture committed = pictureFromRows({"r.b..", "kkk.r", ".b.rk"}, kLegend);
     setCanvasPicture(f.context, committed);
-    f.surfaces.mem.setPicture(committed);
+    f.surfaces.mirror.setPicture(committed);
     // A transient mark on the canvas alone, which must not reach the file.
-    f.surfaces.picture1.setPicture(pictureFromRows({"kkkkk", "kkkkk", "kkkkk"}, kLegend));
+    f.surfaces.canvas.setPicture(pictureFromRows({"kkkkk", "kkkkk", "kkkkk"}, kLegend));
   }
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   void expectBitmapOfMem(const QString& file) {
@@ -46,7 +46,7 @@ class SavePicture : public ::testing::Test {
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
     EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24) << "bits per pixel";
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u) << "compression";
-    EXPECT_TRUE(samePixels(f.surfaces.mem.pixels(), QImage::fromData(bytes, "BMP")));
+    EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), QImage::fromData(bytes, "BMP")));
   }
 
   QTemporaryDir dir;
@@ -80,7 +80,7 @@ TEST_F(SavePicture, TheNameStaysForTheNextDialogUntilAnOpenEmptiesIt) {
   ASSERT_TRUE(savePictureAs(f.context));
   const QByteArray written = readFile(saved);
   // A cancelled Save does not write the changed picture over the last saved file.
-  f.surfaces.mem.filledBox(0, 0, 5, 3, kBlue);
+  f.surfaces.mirror.filledBox(0, 0, 5, 3, kBlue);
   EXPECT_FALSE(savePictureAs(f.context));
   EXPECT_EQ(readFile(saved), written);
 

@@ -22,7 +22,7 @@ class UndoRedo : public ::testing::Test {
     canvasRelease(f.context, {1, 0, 30, y});
   }
   bool showing(const Picture& picture) const {
-    return samePixels(f.surfaces.picture1.image(), picture) && samePixels(f.surfaces.mem.image(), picture);
+    return samePixels(f.surfaces.canvas.image(), picture) && samePixels(f.surfaces.mirror.image(), picture);
   }
 
   testing::MainFixture f;
@@ -33,7 +33,7 @@ TEST_F(UndoRedo, UndoWithAnEmptyHolderBlanksBothSurfacesAtTheirSize) {
   EXPECT_FALSE(f.controls.undoEnabled);
   stroke(5);
   EXPECT_TRUE(f.controls.undoEnabled);
-  const Picture drawn = f.surfaces.mem.image();
+  const Picture drawn = f.surfaces.mirror.image();
 
   undo(f.context);
   EXPECT_TRUE(showing(testing::plainPicture(40, 30, kWhite)));
@@ -45,7 +45,7 @@ TEST_F(UndoRedo, UndoWithAnEmptyHolderBlanksBothSurfacesAtTheirSize) {
 TEST_F(UndoRedo, UndoGoesBackToTheLastToolBarClickTakingEveryStrokeSince) {
   stroke(5);
   toolBarClick(f.context, 1);
-  const Picture atClick = f.surfaces.mem.image();
+  const Picture atClick = f.surfaces.mirror.image();
   stroke(10);
   stroke(15);
   undo(f.context);
@@ -55,7 +55,7 @@ TEST_F(UndoRedo, UndoGoesBackToTheLastToolBarClickTakingEveryStrokeSince) {
 TEST_F(UndoRedo, TwoRoundsToggleBetweenTwoPicturesWithTheMenuStates) {
   toolBarClick(f.context, 1);
   stroke(5);
-  const Picture drawn = f.surfaces.mem.image();
+  const Picture drawn = f.surfaces.mirror.image();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     undo(f.context);
@@ -72,10 +72,10 @@ TEST_F(UndoRedo, TwoRoundsToggleBetweenTwoPicturesWithTheMenuStates) {
 TEST_F(UndoRedo, RedoAfterDrawingOnAnUndoneCanvasBringsBackTheOlderPicture) {
   toolBarClick(f.context, 1);
   stroke(5);
-  const Picture beforeUndo = f.surfaces.mem.image();
+  const Picture beforeUndo = f.surfaces.mirror.image();
   undo(f.context);
   stroke(20);
-  const Picture newDrawing = f.surfaces.mem.image();
+  const Picture newDrawing = f.surfaces.mirror.image();
   EXPECT_TRUE(f.controls.redoEnabled);
 
   redo(f.context);
@@ -87,7 +87,7 @@ TEST_F(UndoRedo, RedoAfterDrawingOnAnUndoneCanvasBringsBackTheOlderPicture) {
 TEST_F(UndoRedo, UndoAfterAZoomBringsBackTheEarlierSizeAndKeepsTheBase) {
   toolBarClick(f.context, 1);
   zoom(f.context, 3);
-  const Picture zoomed = f.surfaces.mem.image();
+  const Picture zoomed = f.surfaces.mirror.image();
   undo(f.context);
   EXPECT_TRUE(showing(start_));
   EXPECT_EQ(f.session.baseScaleWidth, 40);
@@ -98,14 +98,14 @@ TEST_F(UndoRedo, UndoAfterAZoomBringsBackTheEarlierSizeAndKeepsTheBase) {
 
 TEST_F(UndoRedo, WithTheSelectToolTheRestoredPictureBecomesTheSelectionBase) {
   toolBarClick(f.context, 10);
-  f.surfaces.mem.filledBox(0, 0, 5, 5, kRed);
+  f.surfaces.mirror.filledBox(0, 0, 5, 5, kRed);
   f.session.selectionActive = true;
   undo(f.context);
   EXPECT_TRUE(samePixels(f.session.selectionBase, start_));
   EXPECT_TRUE(f.session.selectionActive);
   redo(f.context);
   EXPECT_FALSE(samePixels(f.session.selectionBase, start_));
-  EXPECT_TRUE(samePixels(f.session.selectionBase, f.surfaces.mem.image()));
+  EXPECT_TRUE(samePixels(f.session.selectionBase, f.surfaces.mirror.image()));
 }
 
 TEST_F(UndoRedo, EndWithTheCrosshairEvenOverTheStampTool) {

@@ -13,7 +13,7 @@ using testing::samePixels;
 
 // Every canvas pixel of both surfaces is the picture pixel it was scaled from.
 void expectBlocks(const MainFixture& f, int factor, int width, int height) {
-  for (const DrawingSurface* surface : {&f.surfaces.picture1, &f.surfaces.mem}) {
+  for (const DrawingSurface* surface : {&f.surfaces.canvas, &f.surfaces.mirror}) {
     ASSERT_EQ(surface->width(), factor * width);
     ASSERT_EQ(surface->height(), factor * height);
     for (int y = 0; y < factor * height; ++y)
@@ -33,8 +33,8 @@ TEST(Zoom, X2MakesEveryPixelABlockAndX1GivesThePictureBackExactly) {
   EXPECT_EQ(f.session.baseScaleHeight, 80);
 
   zoom(f.context, 1);
-  EXPECT_TRUE(samePixels(f.surfaces.picture1.image(), picture));
-  EXPECT_TRUE(samePixels(f.surfaces.mem.image(), picture));
+  EXPECT_TRUE(samePixels(f.surfaces.canvas.image(), picture));
+  EXPECT_TRUE(samePixels(f.surfaces.mirror.image(), picture));
 }
 
 TEST(Zoom, ScalesFromTheZoomOneSizeKeepingProportions) {
@@ -51,26 +51,26 @@ TEST(Zoom, X1AtX1CommitsTheMirrorAndDropsMarksOnTheCanvasAlone) {
   MainFixture f;
   const Picture picture = testing::patternPicture(40, 30);
   testing::openOnCanvas(f.context, picture);
-  f.surfaces.picture1.setDrawMode(DrawMode::Invert);
-  f.surfaces.picture1.box(5, 5, 20, 20);
+  f.surfaces.canvas.setDrawMode(DrawMode::Invert);
+  f.surfaces.canvas.box(5, 5, 20, 20);
 
   zoom(f.context, 1);
-  EXPECT_TRUE(samePixels(f.surfaces.picture1.image(), picture));
-  EXPECT_TRUE(samePixels(f.surfaces.mem.image(), picture));
+  EXPECT_TRUE(samePixels(f.surfaces.canvas.image(), picture));
+  EXPECT_TRUE(samePixels(f.surfaces.mirror.image(), picture));
 }
 
 TEST(Zoom, SetsUpTheScrollBarsForTheNewSize) {
   MainFixture f;
   testing::openOnCanvas(f.context, testing::plainPicture(101, 60, kWhite));
   zoom(f.context, 6);  // 606 x 360 in a 505 x 337 viewport
-  EXPECT_TRUE(f.controls.hScroll2.enabled);
-  EXPECT_EQ(f.controls.hScroll2.maximum, 101);
-  EXPECT_TRUE(f.controls.vScroll1.enabled);
-  EXPECT_EQ(f.controls.vScroll1.maximum, 23);
+  EXPECT_TRUE(f.controls.horizontalBar.enabled);
+  EXPECT_EQ(f.controls.horizontalBar.maximum, 101);
+  EXPECT_TRUE(f.controls.verticalBar.enabled);
+  EXPECT_EQ(f.controls.verticalBar.maximum, 23);
 
   zoom(f.context, 5);  // 505 x 300: exactly as wide as the viewport
-  EXPECT_FALSE(f.controls.hScroll2.enabled);
-  EXPECT_FALSE(f.controls.vScroll1.enabled);
+  EXPECT_FALSE(f.controls.horizontalBar.enabled);
+  EXPECT_FALSE(f.controls.verticalBar.enabled);
 }
 
 TEST(Zoom, PastThePictureLimitIsRefusedWithAMessageAndChangesNothing) {
@@ -80,8 +80,8 @@ TEST(Zoom, PastThePictureLimitIsRefusedWithAMessageAndChangesNothing) {
   zoom(f.context, 2);
   ASSERT_EQ(f.scripted.messageBox.warnings.size(), 1u);
   EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("40000 x 4")));
-  EXPECT_EQ(f.surfaces.picture1.width(), 20000);
-  EXPECT_TRUE(samePixels(f.surfaces.mem.image(), picture));
+  EXPECT_EQ(f.surfaces.canvas.width(), 20000);
+  EXPECT_TRUE(samePixels(f.surfaces.mirror.image(), picture));
   EXPECT_TRUE(f.scripted.pointers.calls.empty());
 }
 
@@ -89,10 +89,10 @@ TEST(Repaint, ShowsTheCommittedPictureAgainWithBusyPointers) {
   MainFixture f;
   const Picture picture = testing::patternPicture(40, 30);
   testing::openOnCanvas(f.context, picture);
-  f.surfaces.picture1.filledBox(0, 0, 10, 10, kRed);
+  f.surfaces.canvas.filledBox(0, 0, 10, 10, kRed);
 
   repaintCanvas(f.context);
-  EXPECT_TRUE(samePixels(f.surfaces.picture1.image(), picture));
+  EXPECT_TRUE(samePixels(f.surfaces.canvas.image(), picture));
 
   using Target = testing::RecordingPointers::Call::Target;
   const auto& calls = f.scripted.pointers.calls;

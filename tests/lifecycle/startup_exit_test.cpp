@@ -40,12 +40,12 @@ void expectDefaults(const MainFixture& f) {
   EXPECT_EQ(f.state.rightColor, kWhite);
   EXPECT_EQ(f.state.shiftLeftColor, kRed);
   EXPECT_EQ(f.state.shiftRightColor, kBlue);
-  EXPECT_EQ(f.surfaces.picture1.fillColour(), kBlack);
-  EXPECT_EQ(f.surfaces.mem.fillColour(), kBlack);
-  EXPECT_EQ(f.surfaces.picture1.penWidth(), 1);
-  EXPECT_EQ(f.surfaces.mem.penWidth(), 1);
+  EXPECT_EQ(f.surfaces.canvas.fillColour(), kBlack);
+  EXPECT_EQ(f.surfaces.mirror.fillColour(), kBlack);
+  EXPECT_EQ(f.surfaces.canvas.penWidth(), 1);
+  EXPECT_EQ(f.surfaces.mirror.penWidth(), 1);
   EXPECT_EQ(f.controls.penWidthValue, 1);
-  EXPECT_EQ(f.surfaces.picture1.fillStyle(), FillStyle::Solid);
+  EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::Solid);
   EXPECT_EQ(f.controls.checkedFillStyle, 0);
   EXPECT_EQ(f.state.fillMode, 1);
   EXPECT_EQ(f.state.sprayThickness, 1);
@@ -53,11 +53,11 @@ void expectDefaults(const MainFixture& f) {
   EXPECT_EQ(f.state.curveX, 0);
   EXPECT_EQ(f.state.curveY, 0);
   EXPECT_FALSE(f.state.stampOnDrag);
-  EXPECT_EQ(f.controls.picture3, kBlack);
-  EXPECT_EQ(f.controls.picture4, kBlack);
-  EXPECT_EQ(f.controls.picture8, kWhite);
-  EXPECT_EQ(f.controls.picture11, kRed);
-  EXPECT_EQ(f.controls.picture12, kBlue);
+  EXPECT_EQ(f.controls.leftSwatch, kBlack);
+  EXPECT_EQ(f.controls.fillSwatch, kBlack);
+  EXPECT_EQ(f.controls.rightSwatch, kWhite);
+  EXPECT_EQ(f.controls.shiftLeftSwatch, kRed);
+  EXPECT_EQ(f.controls.shiftRightSwatch, kBlue);
 }
 
 TEST_F(StartupExit, WithoutSettingsFileEveryDefaultHolds) {
@@ -82,10 +82,10 @@ TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {
   before.state.rightColor = 0x654321;
   before.state.shiftLeftColor = 7;
   before.state.shiftRightColor = 0xFFFFFF;
-  before.surfaces.picture1.setFillColour(0x00FF00);
+  before.surfaces.canvas.setFillColour(0x00FF00);
   before.controls.penWidthValue = 17;
   penWidthChanged(before.context);
-  before.surfaces.picture1.setFillStyle(FillStyle::Cross);
+  before.surfaces.canvas.setFillStyle(FillStyle::Cross);
   before.state.stampOnDrag = true;
   before.state.sprayThickness = 15;
   before.state.sprayDensity = 0;
@@ -100,18 +100,18 @@ TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {
   EXPECT_EQ(float(after.state.pointX), 12.5f);
   EXPECT_EQ(float(after.state.pointY), 300.0f);
   EXPECT_EQ(Colour(after.state.leftColor), 0x123456u);
-  EXPECT_EQ(after.controls.picture3, 0x123456u);
+  EXPECT_EQ(after.controls.leftSwatch, 0x123456u);
   EXPECT_EQ(after.state.rightColor, 0x654321u);
   EXPECT_EQ(after.state.shiftLeftColor, 7u);
   EXPECT_EQ(after.state.shiftRightColor, 0xFFFFFFu);
-  EXPECT_EQ(after.surfaces.picture1.fillColour(), 0x00FF00u);
-  EXPECT_EQ(after.surfaces.mem.fillColour(), 0x00FF00u);
-  EXPECT_EQ(after.controls.picture4, 0x00FF00u);
-  EXPECT_EQ(after.surfaces.picture1.penWidth(), 17);
-  EXPECT_EQ(after.surfaces.mem.penWidth(), 17);
+  EXPECT_EQ(after.surfaces.canvas.fillColour(), 0x00FF00u);
+  EXPECT_EQ(after.surfaces.mirror.fillColour(), 0x00FF00u);
+  EXPECT_EQ(after.controls.fillSwatch, 0x00FF00u);
+  EXPECT_EQ(after.surfaces.canvas.penWidth(), 17);
+  EXPECT_EQ(after.surfaces.mirror.penWidth(), 17);
   EXPECT_EQ(after.controls.penWidthValue, 17);
-  EXPECT_EQ(after.surfaces.picture1.fillStyle(), FillStyle::Cross);
-  EXPECT_EQ(after.surfaces.mem.fillStyle(), FillStyle::Cross);
+  EXPECT_EQ(after.surfaces.canvas.fillStyle(), FillStyle::Cross);
+  EXPECT_EQ(after.surfaces.mirror.fillStyle(), FillStyle::Cross);
   EXPECT_EQ(after.controls.checkedFillStyle, 6);
   EXPECT_TRUE(after.state.stampOnDrag);
   EXPECT_EQ(after.state.sprayThickness, 15);
@@ -131,7 +131,7 @@ TEST_F(StartupExit, AnUnsetLeftColourIsWrittenAsAnEmptyLineAndReadsBackAsBlack) 
   applySettings(after.context, parseSettings(text));
   EXPECT_FALSE(after.state.leftColor.isSet());
   EXPECT_EQ(Colour(after.state.leftColor), kBlack);
-  EXPECT_EQ(after.controls.picture3, kBlack);
+  EXPECT_EQ(after.controls.leftSwatch, kBlack);
 }
 
 TEST_F(StartupExit, PartialAndGarbageFilesSetWhatTheyCanAndKeepTheRestAtDefaults) {
@@ -158,10 +158,10 @@ TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptio
   EXPECT_EQ(f.state.rightColor, kWhite);
   EXPECT_EQ(f.state.shiftLeftColor, 255u);
   EXPECT_EQ(f.state.shiftRightColor, kBlue);
-  EXPECT_EQ(f.surfaces.picture1.fillColour(), kBlack);  // empty line: black
-  EXPECT_EQ(f.surfaces.picture1.penWidth(), 1);
+  EXPECT_EQ(f.surfaces.canvas.fillColour(), kBlack);  // empty line: black
+  EXPECT_EQ(f.surfaces.canvas.penWidth(), 1);
   EXPECT_EQ(f.controls.penWidthValue, 1);
-  EXPECT_EQ(f.surfaces.picture1.fillStyle(), FillStyle::Solid);
+  EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::Solid);
   EXPECT_EQ(f.controls.checkedFillStyle, 0);
   EXPECT_FALSE(f.state.stampOnDrag);
   EXPECT_EQ(f.state.sprayThickness, 15);
@@ -175,14 +175,14 @@ TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
   ASSERT_TRUE(expected.ok());
   MainFixture f;
   startUp(f.context, picture, paths());
-  EXPECT_EQ(f.surfaces.picture1.width(), expected.picture.width());
-  EXPECT_EQ(f.surfaces.mem.height(), expected.picture.height());
+  EXPECT_EQ(f.surfaces.canvas.width(), expected.picture.width());
+  EXPECT_EQ(f.surfaces.mirror.height(), expected.picture.height());
   EXPECT_EQ(f.session.baseScaleWidth, float(expected.picture.width()));
   EXPECT_EQ(f.session.baseScaleHeight, float(expected.picture.height()));
   for (const auto& [x, y] : {std::pair{0, 0}, {40, 20}, {126, 63}}) {
     const Colour want = colourFromPixel(expected.picture.pixels()->row(y)[x]);
-    EXPECT_EQ(f.surfaces.picture1.readPoint(x, y), want);
-    EXPECT_EQ(f.surfaces.mem.readPoint(x, y), want);
+    EXPECT_EQ(f.surfaces.canvas.readPoint(x, y), want);
+    EXPECT_EQ(f.surfaces.mirror.readPoint(x, y), want);
     EXPECT_EQ(colourFromPixel(f.surfaces.undo.pixels()->row(y)[x]), want);
   }
 }
@@ -190,8 +190,8 @@ TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
 TEST_F(StartupExit, AQuotedCommandLineNameIsTakenAsItStandsAndLeavesTheCanvasBlank) {
   MainFixture f;
   startUp(f.context, QLatin1Char('"') + test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp")) + QLatin1Char('"'), paths());
-  EXPECT_EQ(f.surfaces.picture1.width(), kViewportWidth);
-  EXPECT_EQ(f.surfaces.mem.readPoint(10, 10), kWhite);
+  EXPECT_EQ(f.surfaces.canvas.width(), kViewportWidth);
+  EXPECT_EQ(f.surfaces.mirror.readPoint(10, 10), kWhite);
   EXPECT_TRUE(f.surfaces.undo.isEmpty());
 }
 

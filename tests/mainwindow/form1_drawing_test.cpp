@@ -59,8 +59,8 @@ class Form1Drawing : public ::testing::Test {
   }
   QScrollBar* scrollBar(const char* name) { return form.findChild<QScrollBar*>(QString::fromLatin1(name)); }
   bool bothShow(const Picture& picture) {
-    return testing::samePixels(context().surfaces.picture1.image(), picture) &&
-           testing::samePixels(context().surfaces.mem.image(), picture);
+    return testing::samePixels(context().surfaces.canvas.image(), picture) &&
+           testing::samePixels(context().surfaces.mirror.image(), picture);
   }
 
   QTemporaryDir dir;
@@ -130,10 +130,10 @@ TEST_F(Form1Drawing, EachButtonAndShiftCombinationDrawsInItsSlotColourOnBothSurf
     SCOPED_TRACE(y);
     drag(c.button, c.modifiers, QPoint(10, y), QPoint(40, y));
     for (const int x : {10, 25, 40}) {
-      EXPECT_EQ(context().surfaces.picture1.readPoint(x, y), c.colour) << x;
-      EXPECT_EQ(context().surfaces.mem.readPoint(x, y), c.colour) << x;
+      EXPECT_EQ(context().surfaces.canvas.readPoint(x, y), c.colour) << x;
+      EXPECT_EQ(context().surfaces.mirror.readPoint(x, y), c.colour) << x;
     }
-    EXPECT_EQ(context().surfaces.mem.readPoint(41, y), kWhite);
+    EXPECT_EQ(context().surfaces.mirror.readPoint(41, y), kWhite);
     y += 10;
   }
   // What the widget shows is the canvas.
@@ -146,9 +146,9 @@ TEST_F(Form1Drawing, LineAndShapeBandsLeaveNoTraceAndTheReadOutFollows) {
     clickTool(button);
     QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     for (const QPoint point : {QPoint(120, 90), QPoint(20, 130), QPoint(90, 70)}) QTest::mouseMove(canvas(), point);
-    EXPECT_FALSE(testing::samePixels(context().surfaces.picture1.image(), context().surfaces.mem.image()));
+    EXPECT_FALSE(testing::samePixels(context().surfaces.canvas.image(), context().surfaces.mirror.image()));
     QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 70));
-    EXPECT_TRUE(testing::samePixels(context().surfaces.picture1.image(), context().surfaces.mem.image()));
+    EXPECT_TRUE(testing::samePixels(context().surfaces.canvas.image(), context().surfaces.mirror.image()));
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("90"));
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("70"));
   }
@@ -202,7 +202,7 @@ TEST_F(Form1Drawing, MultiLineMarkerArmsEndEightPixelsFromThePoint) {
 }
 
 TEST_F(Form1Drawing, SelectPointMovesTheMarkerOverTheCanvasWithoutTouchingThePicture) {
-  const Picture before = context().surfaces.mem.image();
+  const Picture before = context().surfaces.mirror.image();
   action("mnuselect")->trigger();
   QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
   EXPECT_EQ(float(state.pointX), 60.0f);
@@ -226,12 +226,12 @@ TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
   auto* bar = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
   EXPECT_EQ(bar->minimum(), 1);
   EXPECT_EQ(bar->maximum(), 30);
-  const DrawingSurface& preview = context().surfaces.picture34;
+  const DrawingSurface& preview = context().surfaces.penWidthPreview;
   for (int width = 1; width <= 30; ++width) {
     SCOPED_TRACE(width);
     bar->setValue(width);
-    EXPECT_EQ(context().surfaces.picture1.penWidth(), width);
-    EXPECT_EQ(context().surfaces.mem.penWidth(), width);
+    EXPECT_EQ(context().surfaces.canvas.penWidth(), width);
+    EXPECT_EQ(context().surfaces.mirror.penWidth(), width);
     EXPECT_EQ(preview.penWidth(), width);
     // One line across the middle, exactly as thick as the pen.
     int thickness = 0;
@@ -243,9 +243,9 @@ TEST_F(Form1Drawing, PenWidthScrollBarSetsEverySurfaceAndRedrawsThePreview) {
   // The next stroke uses the width.
   clickTool(1);
   drag(Qt::LeftButton, Qt::NoModifier, QPoint(100, 100), QPoint(200, 100));
-  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 - 14), Colour(kBlack));
-  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 + 14), Colour(kBlack));
-  EXPECT_EQ(context().surfaces.mem.readPoint(150, 100 + 17), Colour(kWhite));
+  EXPECT_EQ(context().surfaces.mirror.readPoint(150, 100 - 14), Colour(kBlack));
+  EXPECT_EQ(context().surfaces.mirror.readPoint(150, 100 + 14), Colour(kBlack));
+  EXPECT_EQ(context().surfaces.mirror.readPoint(150, 100 + 17), Colour(kWhite));
 }
 
 TEST_F(Form1Drawing, ZoomMenuScalesThePictureAndTheScrollBarsFollow) {
@@ -254,7 +254,7 @@ TEST_F(Form1Drawing, ZoomMenuScalesThePictureAndTheScrollBarsFollow) {
   action("mnux2")->trigger();
   EXPECT_EQ(canvas()->size(), QSize(200, 160));
   for (const auto& [x, y] : {std::pair{0, 0}, {1, 1}, {2, 0}, {199, 159}, {137, 58}})
-    EXPECT_EQ(context().surfaces.mem.readPoint(x, y), testing::patternColour(x / 2, y / 2)) << x << "," << y;
+    EXPECT_EQ(context().surfaces.mirror.readPoint(x, y), testing::patternColour(x / 2, y / 2)) << x << "," << y;
   action("mnux1")->trigger();
   EXPECT_EQ(canvas()->size(), QSize(100, 80));
   EXPECT_TRUE(bothShow(picture));
@@ -291,9 +291,9 @@ TEST_F(Form1Drawing, CtrlZAndRedoToggleBetweenTwoPictures) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   clickTool(1);
-  const Picture blank = context().surfaces.mem.image();
+  const Picture blank = context().surfaces.mirror.image();
   drag(Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), QPoint(60, 30));
-  const Picture drawn = context().surfaces.mem.image();
+  const Picture drawn = context().surfaces.mirror.image();
   EXPECT_TRUE(action("mnuundo")->isEnabled());
 
   for (int round = 0; round < 2; ++round) {

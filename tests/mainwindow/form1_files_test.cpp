@@ -96,8 +96,8 @@ TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
 
   const QImage expected(picture);
-  EXPECT_TRUE(testing::samePixels(form.context().surfaces.mem.pixels(), expected));
-  EXPECT_TRUE(testing::samePixels(form.context().surfaces.mem.pixels(), QImage(saved, "BMP")));
+  EXPECT_TRUE(testing::samePixels(form.context().surfaces.mirror.pixels(), expected));
+  EXPECT_TRUE(testing::samePixels(form.context().surfaces.mirror.pixels(), QImage(saved, "BMP")));
 }
 
 TEST_F(Form1Files, ASwatchClickChoosesItsColourAndHoverExplainsIt) {
@@ -106,7 +106,7 @@ TEST_F(Form1Files, ASwatchClickChoosesItsColourAndHoverExplainsIt) {
   QTest::mouseClick(swatch("Picture3"), Qt::LeftButton);
   EXPECT_EQ(Colour(state.leftColor), kChosen);
   EXPECT_EQ(swatch("Picture3")->colour(), kChosen);
-  EXPECT_EQ(form.context().surfaces.picture1.penColour(), kChosen);
+  EXPECT_EQ(form.context().surfaces.canvas.penColour(), kChosen);
 
   QTest::mouseMove(swatch("Picture12"));
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("help"))->text(),

@@ -29,12 +29,12 @@ TEST(CanvasSizeChanged, TheMirrorFollowsAndEachBarOpensOncePastTheViewport) {
     SCOPED_TRACE(::testing::PrintToString(std::pair{c.width, c.height}));
     testing::MainFixture f;
     setCanvasPicture(f.context, testing::plainPicture(c.width, c.height, kWhite));
-    EXPECT_EQ(f.surfaces.mem.width(), c.width);
-    EXPECT_EQ(f.surfaces.mem.height(), c.height);
-    EXPECT_EQ(f.controls.hScroll2.enabled, c.horizontalEnabled);
-    EXPECT_EQ(f.controls.hScroll2.maximum, c.horizontalMaximum);
-    EXPECT_EQ(f.controls.vScroll1.enabled, c.verticalEnabled);
-    EXPECT_EQ(f.controls.vScroll1.maximum, c.verticalMaximum);
+    EXPECT_EQ(f.surfaces.mirror.width(), c.width);
+    EXPECT_EQ(f.surfaces.mirror.height(), c.height);
+    EXPECT_EQ(f.controls.horizontalBar.enabled, c.horizontalEnabled);
+    EXPECT_EQ(f.controls.horizontalBar.maximum, c.horizontalMaximum);
+    EXPECT_EQ(f.controls.verticalBar.enabled, c.verticalEnabled);
+    EXPECT_EQ(f.controls.verticalBar.maximum, c.verticalMaximum);
   }
 }
 
@@ -44,14 +44,14 @@ TEST(CanvasSizeChanged, ABarPastItsNewMaximumComesDownAndMovesTheCanvas) {
   horizontalScrollChanged(f.context, 300);
   verticalScrollChanged(f.context, 20);
   resizeCanvas(f.context, 600, 300);
-  EXPECT_EQ(f.controls.hScroll2.value, 95);
+  EXPECT_EQ(f.controls.horizontalBar.value, 95);
   EXPECT_EQ(f.controls.canvasLeft, -95);
   // A bar that closes goes back to its start and takes the canvas back to offset 0.
-  EXPECT_FALSE(f.controls.vScroll1.enabled);
-  EXPECT_EQ(f.controls.vScroll1.value, 1);
+  EXPECT_FALSE(f.controls.verticalBar.enabled);
+  EXPECT_EQ(f.controls.verticalBar.value, 1);
   EXPECT_EQ(f.controls.canvasTop, 0);
-  EXPECT_EQ(f.surfaces.mem.width(), 600);
-  EXPECT_EQ(f.surfaces.mem.height(), 300);
+  EXPECT_EQ(f.surfaces.mirror.width(), 600);
+  EXPECT_EQ(f.surfaces.mirror.height(), 300);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Picture patternPicture(int width, int height) {
 
 void openOnCanvas(MainContext& context, const Picture& picture) {
   setCanvasPicture(context, picture);
-  context.surfaces.mem.setPicture(picture);
+  context.surfaces.mirror.setPicture(picture);
   context.session.baseScaleWidth = float(picture.width());
   context.session.baseScaleHeight = float(picture.height());
 }

@@ -38,7 +38,7 @@ TEST(ToolBarClick, EachButtonChoosesItsToolAloneAndTakesTheUndoSnapshot) {
     MainFixture f;
     f.surfaces.stampicon = testing::plainPicture(32, 32, kRed);  // a bitmap stamp keeps the crosshair
     f.state.pointPicking = 1;
-    f.surfaces.mem.filledBox(3, 3, 9, 9, kBlue);
+    f.surfaces.mirror.filledBox(3, 3, 9, 9, kBlue);
 
     toolBarClick(f.context, button);
 
@@ -46,8 +46,8 @@ TEST(ToolBarClick, EachButtonChoosesItsToolAloneAndTakesTheUndoSnapshot) {
     EXPECT_EQ(f.state.pointPicking, 0);
     for (int other = 1; other <= kToolButtonCount; ++other)
       EXPECT_EQ(f.controls.toolButtonDown[other - 1], other == button) << other;
-    EXPECT_TRUE(testing::samePixels(f.surfaces.undo, f.surfaces.mem.image()));
-    EXPECT_EQ(f.surfaces.picture1.lineStyle(), button == 10 ? LineStyle::Dotted : LineStyle::Solid);
+    EXPECT_TRUE(testing::samePixels(f.surfaces.undo, f.surfaces.mirror.image()));
+    EXPECT_EQ(f.surfaces.canvas.lineStyle(), button == 10 ? LineStyle::Dotted : LineStyle::Solid);
     EXPECT_EQ(f.controls.markerVisible, button == 8);
     EXPECT_EQ(pointerCalls(f.scripted.pointers), kBusyThenCrosshair);
   }
@@ -79,25 +79,25 @@ TEST(ToolBarClick, StampWithAnIconMakesItTheCanvasPointerInsteadOfTheCrosshair) 
 
 TEST(ToolBarClick, LeavingOrChoosingAgainTheSelectToolPutsBackThePictureWithoutItsRectangle) {
   MainFixture f;
-  f.surfaces.mem.filledBox(0, 0, 4, 4, kRed);
-  f.surfaces.picture1.filledBox(0, 0, 4, 4, kRed);
+  f.surfaces.mirror.filledBox(0, 0, 4, 4, kRed);
+  f.surfaces.canvas.filledBox(0, 0, 4, 4, kRed);
   toolBarClick(f.context, 10);
-  EXPECT_TRUE(testing::samePixels(f.session.selectionBase, f.surfaces.mem.image()));
+  EXPECT_TRUE(testing::samePixels(f.session.selectionBase, f.surfaces.mirror.image()));
 
   // A select rectangle on the canvas alone, as a select drag leaves it.
-  f.surfaces.picture1.box(10, 10, 30, 20);
+  f.surfaces.canvas.box(10, 10, 30, 20);
   f.session.selectionActive = true;
   toolBarClick(f.context, 10);
-  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), f.surfaces.mem.image()));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), f.surfaces.mirror.image()));
   EXPECT_FALSE(f.session.selectionActive);
-  EXPECT_EQ(f.surfaces.picture1.lineStyle(), LineStyle::Dotted);
+  EXPECT_EQ(f.surfaces.canvas.lineStyle(), LineStyle::Dotted);
 
-  f.surfaces.picture1.box(10, 10, 30, 20);
+  f.surfaces.canvas.box(10, 10, 30, 20);
   f.session.selectionActive = true;
   toolBarClick(f.context, 1);
-  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), f.surfaces.mem.image()));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), f.surfaces.mirror.image()));
   EXPECT_FALSE(f.session.selectionActive);
-  EXPECT_EQ(f.surfaces.picture1.lineStyle(), LineStyle::Solid);
+  EXPECT_EQ(f.surfaces.canvas.lineStyle(), LineStyle::Solid);
 }
 
 struct SlotCase {
@@ -128,8 +128,8 @@ TEST(CanvasPress, ButtonAndShiftChooseTheColourSlotOfBothSurfaces) {
     canvasPress(f.context, {c.button, c.shift, 12.5, 40});
 
     EXPECT_EQ(f.state.colorSlot, ColourSlot(c.slotAfter));
-    EXPECT_EQ(f.surfaces.picture1.penColour(), c.pen);
-    EXPECT_EQ(f.surfaces.mem.penColour(), c.pen);
+    EXPECT_EQ(f.surfaces.canvas.penColour(), c.pen);
+    EXPECT_EQ(f.surfaces.mirror.penColour(), c.pen);
   }
 }
 
@@ -139,8 +139,8 @@ TEST(CanvasPress, EnablesUndoHoldsTheButtonAndRecordsThePointInInvertMode) {
   canvasPress(f.context, {1, 0, 12.5, 40});
   EXPECT_TRUE(f.controls.undoEnabled);
   EXPECT_EQ(f.state.buttonHeld, 1);
-  EXPECT_EQ(f.surfaces.picture1.drawMode(), DrawMode::Invert);
-  EXPECT_EQ(f.surfaces.mem.drawMode(), DrawMode::Copy);
+  EXPECT_EQ(f.surfaces.canvas.drawMode(), DrawMode::Invert);
+  EXPECT_EQ(f.surfaces.mirror.drawMode(), DrawMode::Copy);
   EXPECT_EQ(f.session.lastX, 12.5f);
   EXPECT_EQ(f.session.lastY, 40.0f);
   EXPECT_EQ(f.session.anchorX, 12.5f);
@@ -148,17 +148,17 @@ TEST(CanvasPress, EnablesUndoHoldsTheButtonAndRecordsThePointInInvertMode) {
 
   canvasRelease(f.context, {1, 0, 12.5, 40});
   EXPECT_EQ(f.state.buttonHeld, 0);
-  EXPECT_EQ(f.surfaces.picture1.drawMode(), DrawMode::Copy);
+  EXPECT_EQ(f.surfaces.canvas.drawMode(), DrawMode::Copy);
 }
 
 TEST(CanvasMove, ShowsThePointerAsPlainDecimalsAndDrawsNothingWithoutAPress) {
   MainFixture f;
-  const Picture before = f.surfaces.picture1.image();
+  const Picture before = f.surfaces.canvas.image();
   canvasMove(f.context, {0, 0, 57, 12.5});
-  EXPECT_EQ(f.controls.label1, QStringLiteral("57"));
-  EXPECT_EQ(f.controls.label2, QStringLiteral("12.5"));
-  EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), before));
-  EXPECT_TRUE(testing::samePixels(f.surfaces.mem.image(), before));
+  EXPECT_EQ(f.controls.pointerXText, QStringLiteral("57"));
+  EXPECT_EQ(f.controls.pointerYText, QStringLiteral("12.5"));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), before));
+  EXPECT_TRUE(testing::samePixels(f.surfaces.mirror.image(), before));
 }
 
 TEST(PlainDecimal, WritesTheShortestDigitsWithoutExponent) {

@@ -39,11 +39,11 @@ const PixelRows kRing = {
 void showOnBoth(MainFixture& f, const PixelRows& rows) {
   const Picture picture = pictureFromRows(rows, kLegend);
   setCanvasPicture(f.context, picture);
-  f.surfaces.mem.setPicture(picture);
+  f.surfaces.mirror.setPicture(picture);
 }
 
 void setFill(MainFixture& f, Colour colour, FillStyle style) {
-  for (DrawingSurface* surface : {&f.surfaces.picture1, &f.surfaces.mem}) {
+  for (DrawingSurface* surface : {&f.surfaces.canvas, &f.surfaces.mirror}) {
     surface->setFillColour(colour);
     surface->setFillStyle(style);
   }
@@ -71,8 +71,8 @@ TEST_P(FloodFillRelease, PaintsTheSameAreaOnCanvasAndMirror) {
 
   floodFillRelease(f.context, c.x, c.y);
 
-  EXPECT_EQ(rowsOf(f.surfaces.picture1.pixels(), kLegend), c.expected);
-  EXPECT_EQ(rowsOf(f.surfaces.mem.pixels(), kLegend), c.expected);
+  EXPECT_EQ(rowsOf(f.surfaces.canvas.pixels(), kLegend), c.expected);
+  EXPECT_EQ(rowsOf(f.surfaces.mirror.pixels(), kLegend), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,18 +97,18 @@ TEST(FloodFillReleaseColour, MirrorIsFilledOverTheColourReadOnTheCanvas) {
   MainFixture f;
   showOnBoth(f, kRing);
   // The canvas alone shows a grey pixel where the mirror is white.
-  f.surfaces.picture1.setPicture(pictureFromRows({"..g....", ".####..", ".#..#..", ".####..", "......g"}, kLegend));
+  f.surfaces.canvas.setPicture(pictureFromRows({"..g....", ".####..", ".#..#..", ".####..", "......g"}, kLegend));
   f.state.fillMode = 1;
   setFill(f, kRed, FillStyle::Solid);
 
   floodFillRelease(f.context, 6, 4);
 
-  EXPECT_EQ(rowsOf(f.surfaces.picture1.pixels(), kLegend),
+  EXPECT_EQ(rowsOf(f.surfaces.canvas.pixels(), kLegend),
             (PixelRows{"..g....", ".####..", ".#..#..", ".####..", "......R"}));
-  EXPECT_EQ(rowsOf(f.surfaces.mem.pixels(), kLegend), kRing);
+  EXPECT_EQ(rowsOf(f.surfaces.mirror.pixels(), kLegend), kRing);
   // Each fill follows an empty line on its surface.
-  EXPECT_GT(f.surfaces.picture1.textY(), 0);
-  EXPECT_GT(f.surfaces.mem.textY(), 0);
+  EXPECT_GT(f.surfaces.canvas.textY(), 0);
+  EXPECT_GT(f.surfaces.mirror.textY(), 0);
 }
 
 std::array<Colour, 4> buttonColours(const EditorState& state) {
@@ -116,7 +116,7 @@ std::array<Colour, 4> buttonColours(const EditorState& state) {
 }
 
 std::array<Colour, 4> swatchColours(const MainControls& controls) {
-  return {controls.picture3, controls.picture8, controls.picture11, controls.picture12};
+  return {controls.leftSwatch, controls.rightSwatch, controls.shiftLeftSwatch, controls.shiftRightSwatch};
 }
 
 class RetrieveColourRelease : public ::testing::Test {
@@ -124,8 +124,8 @@ class RetrieveColourRelease : public ::testing::Test {
   RetrieveColourRelease() {
     // The mirror is plain white: the colour must come from the canvas.
     setCanvasPicture(f.context, pictureFromRows(kRing, kLegend));
-    f.surfaces.picture1.setPenColour(kBlue);
-    f.surfaces.mem.setPenColour(kBlue);
+    f.surfaces.canvas.setPenColour(kBlue);
+    f.surfaces.mirror.setPenColour(kBlue);
   }
   void expectNothingChanged() {
     EXPECT_EQ(buttonColours(f.state), buttonColours(EditorState{}));
@@ -150,8 +150,8 @@ TEST_F(RetrieveColourRelease, StoresTheCanvasColourInTheSlotOfThePressAndShowsIt
     expectedSwatches[slot - 1] = kGrey;
     EXPECT_EQ(buttonColours(f.state), expectedColours);
     EXPECT_EQ(swatchColours(f.controls), expectedSwatches);
-    EXPECT_EQ(f.surfaces.picture1.penColour(), kBlue);
-    EXPECT_EQ(f.surfaces.mem.penColour(), kBlue);
+    EXPECT_EQ(f.surfaces.canvas.penColour(), kBlue);
+    EXPECT_EQ(f.surfaces.mirror.penColour(), kBlue);
   }
 }
 

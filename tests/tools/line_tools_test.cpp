@@ -31,8 +31,8 @@ class LineTools : public ::testing::Test {
     for (++point; point != points.end(); ++point) canvasMove(f.context, {1, 0, point->first, point->second});
   }
   void release(double x, double y) { canvasRelease(f.context, {1, 0, x, y}); }
-  Art canvasArt() const { return pixelArt(f.surfaces.picture1, kArea, kLegend); }
-  Art mirrorArt() const { return pixelArt(f.surfaces.mem, kArea, kLegend); }
+  Art canvasArt() const { return pixelArt(f.surfaces.canvas, kArea, kLegend); }
+  Art mirrorArt() const { return pixelArt(f.surfaces.mirror, kArea, kLegend); }
 
   testing::MainFixture f;
 };
@@ -69,7 +69,7 @@ TEST_F(LineTools, LineRubberBandInvertsTheCanvasAloneAndTheReleaseLeavesOnlyTheL
   choose(2);
   drag({{1, 1}, {10, 8}, {3, 9}, {7, 3}});
   // The band is the inverse of the background and the mirror is untouched.
-  EXPECT_EQ(f.surfaces.picture1.readPoint(4, 2), kBackground ^ 0xFFFFFF);
+  EXPECT_EQ(f.surfaces.canvas.readPoint(4, 2), kBackground ^ 0xFFFFFF);
   EXPECT_EQ(mirrorArt(), Art(kArea.bottom, std::string(kArea.right, '.')));
 
   // The line ends at the last move, not where the button comes up.
@@ -95,7 +95,7 @@ TEST_F(LineTools, LineClickWithoutMovingLeavesTheZeroLengthLineOnBothSurfaces) {
   drag({{5, 5}});
   release(5, 5);
   EXPECT_EQ(canvasArt(), mirrorArt());
-  EXPECT_EQ(f.surfaces.mem.readPoint(5, 5), kPen);
+  EXPECT_EQ(f.surfaces.mirror.readPoint(5, 5), kPen);
 }
 
 TEST_F(LineTools, MultiLineDrawsAFanFromTheFixedPointNotFromThePress) {

@@ -22,15 +22,15 @@ class ShapeTools : public ::testing::Test {
     testing::openOnCanvas(f.context, testing::plainPicture(40, 30, kBackground));
     f.state.leftColor = kPen;
     f.state.rightColor = kRightPen;
-    for (DrawingSurface* surface : {&f.surfaces.picture1, &f.surfaces.mem}) {
+    for (DrawingSurface* surface : {&f.surfaces.canvas, &f.surfaces.mirror}) {
       surface->setFillColour(kFill);
       surface->setFillStyle(FillStyle::Solid);
     }
   }
 
   void setFillStyle(FillStyle style) {
-    f.surfaces.picture1.setFillStyle(style);
-    f.surfaces.mem.setFillStyle(style);
+    f.surfaces.canvas.setFillStyle(style);
+    f.surfaces.mirror.setFillStyle(style);
   }
   void drag(int button, std::initializer_list<std::pair<double, double>> points) {
     auto point = points.begin();
@@ -38,13 +38,13 @@ class ShapeTools : public ::testing::Test {
     for (++point; point != points.end(); ++point) canvasMove(f.context, {button, 0, point->first, point->second});
   }
   void release(int button) { canvasRelease(f.context, {button, 0, 0, 0}); }
-  bool mirrorUntouched() const { return testing::samePixels(f.surfaces.mem.image(), background_); }
+  bool mirrorUntouched() const { return testing::samePixels(f.surfaces.mirror.image(), background_); }
   // True when no pixel of the mirror outside the rectangle changed.
   bool changedOnlyInside(const PixelRect& rect) const {
-    for (int y = 0; y < f.surfaces.mem.height(); ++y) {
-      for (int x = 0; x < f.surfaces.mem.width(); ++x) {
+    for (int y = 0; y < f.surfaces.mirror.height(); ++y) {
+      for (int x = 0; x < f.surfaces.mirror.width(); ++x) {
         const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-        if (!inside && f.surfaces.mem.readPoint(x, y) != kBackground) return false;
+        if (!inside && f.surfaces.mirror.readPoint(x, y) != kBackground) return false;
       }
     }
     return true;
@@ -66,10 +66,10 @@ TEST_F(ShapeTools, RubberBandsLeaveNoTraceWhateverTheFillAndDirection) {
 
       drag(1, {{20, 15}, {20, 15}, {35, 25}, {2, 3}, {30, 5}, {8, 27}});
       EXPECT_TRUE(mirrorUntouched());
-      EXPECT_FALSE(testing::samePixels(f.surfaces.picture1.image(), background_));
+      EXPECT_FALSE(testing::samePixels(f.surfaces.canvas.image(), background_));
       release(1);
 
-      EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), f.surfaces.mem.image()));
+      EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), f.surfaces.mirror.image()));
       EXPECT_TRUE(changedOnlyInside({8, 15, 20, 27}));
     }
   }
@@ -84,12 +84,12 @@ TEST_F(ShapeTools, DraggingFromEitherCornerGivesTheSameShape) {
     toolBarClick(f.context, button);
     drag(1, {{4, 3}, {30, 20}});
     release(1);
-    const Picture downRight = f.surfaces.mem.image();
+    const Picture downRight = f.surfaces.mirror.image();
 
     testing::openOnCanvas(f.context, background_);
     drag(1, {{30, 20}, {4, 3}});
     release(1);
-    EXPECT_TRUE(testing::samePixels(f.surfaces.mem.image(), downRight));
+    EXPECT_TRUE(testing::samePixels(f.surfaces.mirror.image(), downRight));
     EXPECT_FALSE(testing::samePixels(downRight, background_));
   }
 }
@@ -100,7 +100,7 @@ TEST_F(ShapeTools, ClickWithoutMovingPaintsNothing) {
     drag(1, {{10, 10}});
     release(1);
     EXPECT_TRUE(mirrorUntouched()) << button;
-    EXPECT_TRUE(testing::samePixels(f.surfaces.picture1.image(), background_)) << button;
+    EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), background_)) << button;
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ShapeTools, BoxWithoutRoundingIsARectangleOutlinedInThePressColourAndFill
   toolBarClick(f.context, kBoxButton);
   drag(2, {{1, 1}, {4, 4}, {7, 5}});
   // The band of a solidly filled shape is the shape inverted, inside and all.
-  EXPECT_EQ(f.surfaces.picture1.readPoint(3, 3), kBackground ^ 0xFFFFFF);
+  EXPECT_EQ(f.surfaces.canvas.readPoint(3, 3), kBackground ^ 0xFFFFFF);
   release(2);
   const Art expected = {
       "........",  //
@@ -119,8 +119,8 @@ TEST_F(ShapeTools, BoxWithoutRoundingIsARectangleOutlinedInThePressColourAndFill
       "........",  //
   };
   const testing::Legend legend = {{'.', kBackground}, {'#', kRightPen}, {'f', kFill}};
-  EXPECT_EQ(testing::pixelArt(f.surfaces.mem, {0, 0, 8, 6}, legend), expected);
-  EXPECT_EQ(testing::pixelArt(f.surfaces.picture1, {0, 0, 8, 6}, legend), expected);
+  EXPECT_EQ(testing::pixelArt(f.surfaces.mirror, {0, 0, 8, 6}, legend), expected);
+  EXPECT_EQ(testing::pixelArt(f.surfaces.canvas, {0, 0, 8, 6}, legend), expected);
 }
 
 TEST_F(ShapeTools, RoundedBoxTakesItsCornersFromCurveXAndCurveY) {
@@ -135,8 +135,8 @@ TEST_F(ShapeTools, RoundedBoxTakesItsCornersFromCurveXAndCurveY) {
       {{10, 14}, kPen},      {{10, 7}, kFill},       {{21, 7}, kBackground}, {{10, 15}, kBackground},
   };
   for (const auto& [point, colour] : cases) {
-    EXPECT_EQ(f.surfaces.mem.readPoint(point.first, point.second), colour) << point.first << "," << point.second;
-    EXPECT_EQ(f.surfaces.picture1.readPoint(point.first, point.second), colour) << point.first << "," << point.second;
+    EXPECT_EQ(f.surfaces.mirror.readPoint(point.first, point.second), colour) << point.first << "," << point.second;
+    EXPECT_EQ(f.surfaces.canvas.readPoint(point.first, point.second), colour) << point.first << "," << point.second;
   }
 }
 
