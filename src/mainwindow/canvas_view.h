@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "mainwindow/surface_view.h"
+#include "options/surface_view.h"
 #include "model/main_controls.h"
 #include "platform/raster/drawing_surface.h"
 #include "tools/canvas_mouse.h"

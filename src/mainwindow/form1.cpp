@@ -11,11 +11,12 @@
 #include "lifecycle/startup.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
-#include "mainwindow/surface_view.h"
+#include "options/surface_view.h"
 #include "mainwindow/tool_bar.h"
 #include "model/canvas_size.h"
 #include "options/box_options_window.h"
 #include "options/fill_options_window.h"
+#include "options/spray_options_window.h"
 #include "platform/raster/pixel_format.h"
 
 namespace velmora {
@@ -79,6 +80,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   connectSwatches();
   boxOptions_ = new BoxOptionsWindow(state_, this);
   fillOptions_ = new FillOptionsWindow(state_, this);
+  sprayOptions_ = new SprayOptionsWindow(state_, services_.random, this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
   refresh();
 }

@@ -62,6 +62,7 @@ class Form1 : public QMainWindow {
   MenuTable menus_;
   class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
+  class SprayOptionsWindow* sprayOptions_ = nullptr;  // sprayop
 
   EditorState& state_;
   CanvasSession session_;

@@ -4,11 +4,13 @@
 #include "commands/print_picture.h"
 #include "commands/save_picture.h"
 #include "commands/select_point.h"
+#include "commands/text_options.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
 #include "mainwindow/form1.h"
 #include "options/box_options_window.h"
 #include "options/fill_options_window.h"
+#include "options/spray_options_window.h"
 
 namespace velmora {
 
@@ -16,6 +18,10 @@ std::vector<MenuRow> Form1::menuRows() {
   const auto command = [this](void (*run)(MainContext&)) { return [this, run] { run(context_); }; };
   const auto colour = [this](ColourSlot slot) { return [this, slot] { chooseColour(context_, slot); }; };
   const auto zoomTo = [this](int factor) { return [this, factor] { zoom(context_, factor); }; };
+  const auto fillStyle = [this](const char* name, const char* caption, Qt::Key key, FillStyle style) {
+    return MenuItemRow{name, caption, QKeySequence(Qt::CTRL | key), [this, style] { chooseFillStyle(context_, style); },
+                       nullptr, [style](const MainControls& controls) { return controls.checkedFillStyle == int(style); }};
+  };
   const QKeySequence none;
   return {
       {"mnufile", "&File", {
@@ -38,8 +44,21 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnushiftleft", "&Shift and Left click color", QKeySequence(Qt::Key_F3), colour(ColourSlot::ShiftLeft)},
            {"mnushiftright", "Shift  &and Right click color", QKeySequence(Qt::Key_F4), colour(ColourSlot::ShiftRight)},
            separatorRow("mnuline5"),
+           {"mnuspraytool", "S&pray Tool options", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { sprayOptions_->showOptions(); }},
            {"mnuboxtool", "&Box Tool options", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { boxOptions_->showOptions(); }},
+           {"mnutexttool", "&Text Tool options", QKeySequence(Qt::CTRL | Qt::Key_T), command(chooseTextFont)},
            {"mnufilltool", "Fill &Tool Options", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { fillOptions_->showOptions(); }},
+           separatorRow("mnuline7"),
+           {"mnufillstyle", "Fill &Style", none, {}, nullptr, {}, {
+                fillStyle("mnufill_0", "Solid", Qt::Key_F1, FillStyle::Solid),
+                fillStyle("mnufill_1", "Transparent", Qt::Key_F2, FillStyle::Transparent),
+                fillStyle("mnufill_2", "Horisontal line", Qt::Key_F3, FillStyle::HorizontalLine),
+                fillStyle("mnufill_3", "Vertical line", Qt::Key_F4, FillStyle::VerticalLine),
+                fillStyle("mnufill_4", "Upward diaganal", Qt::Key_F5, FillStyle::UpwardDiagonal),
+                fillStyle("mnufill_5", "Downward diagonal", Qt::Key_F6, FillStyle::DownwardDiagonal),
+                fillStyle("mnufill_6", "Cross", Qt::Key_F7, FillStyle::Cross),
+                fillStyle("mnufill_7", "Diagonal cross", Qt::Key_F8, FillStyle::DiagonalCross),
+            }},
        }},
       {"mnutools", "&Tools", {
            {"mnuselect", "Select Point", none, command(selectPoint)},

@@ -1,7 +1,7 @@
 // Select (code 10). While it is current, selectionBase holds the committed picture without the
 // dotted select rectangle, and the canvas draws dotted lines.
 #include "model/canvas_size.h"
-#include "tools/tool.h"
+#include "tools/text_placement.h"
 
 namespace velmora {
 namespace {
@@ -16,6 +16,7 @@ class SelectTool final : public Tool {
   // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
   void left(MainContext& context) const override {
     setCanvasPicture(context, context.session.selectionBase);
+    showPendingTextOutline(context);
     context.session.selectionActive = false;
   }
   // Leaving the tool (or its next press) puts selectionBase back on the canvas; retaking it here

@@ -1,4 +1,4 @@
-#include "mainwindow/surface_view.h"
+#include "options/surface_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
