@@ -4,6 +4,7 @@
 #include "model/plain_decimal.h"
 #include "model/point_marker.h"
 #include "model/undo_snapshot.h"
+#include "tools/picture_placement.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -56,6 +57,7 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
 
   context.controls.undoEnabled = true;
   surfaces.canvas.setDrawMode(DrawMode::Invert);
+  if (context.session.pastePending) placePicture(context);
   setPenColours(surfaces, state.leftColor);
   if (state.pointPicking == 1) {
     state.pointX = point.x;
@@ -74,6 +76,7 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
+  if (context.session.pastePending) movePlacementOutline(context, point);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 
