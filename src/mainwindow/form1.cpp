@@ -82,10 +82,11 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   fillOptions_ = new FillOptionsWindow(state_, this);
   sprayOptions_ = new SprayOptionsWindow(state_, services_.random, this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
+  services_.clipboard.setChangeHandler([this] { handle([this] { showPasteCommand(context_); }); });
   refresh();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() { services_.clipboard.setChangeHandler({}); }
 
 void Form1::buildControls() {
   auto* client = new QWidget(this);

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "commands/edit_menu.h"
 #include "lifecycle/settings_paths.h"
 #include "mainwindow/menu_table.h"
 #include "model/main_context.h"
@@ -43,9 +44,12 @@ class Form1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every event ends by bringing Copy and Cut up to date, so that their shortcuts follow the
+  // selection at once.
   template <typename Handler>
   void handle(Handler&& handler) {
     handler();
+    showSelectionCommands(context_);
     refresh();
   }
   void buildControls();

@@ -1,5 +1,9 @@
 // Form1's menu tree as one table: a new command is a new row in its place.
+#include "commands/clear_picture.h"
+#include "commands/clipboard_commands.h"
 #include "commands/colour_slots.h"
+#include "commands/edit_menu.h"
+#include "commands/flip_invert.h"
 #include "commands/open_picture.h"
 #include "commands/print_picture.h"
 #include "commands/save_picture.h"
@@ -34,9 +38,15 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnuexit", "Exit", none, [this] { exitProgram(); }},
        }},
       {"mnuedit", "&Edit", {
+           {"mnucopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), command(copySelection), &MainControls::copyEnabled},
+           {"mnucut", "&Cut", QKeySequence(Qt::CTRL | Qt::Key_X), command(cutSelection), &MainControls::cutEnabled},
+           {"mnupaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), command(paste), &MainControls::pasteEnabled},
+           separatorRow("mnuline4"),
            {"mnuundo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), command(undo), &MainControls::undoEnabled},
            {"mnuredo", "&Redo", none, command(redo), &MainControls::redoEnabled},
-       }},
+           separatorRow("mnuline6"),
+           {"mnuclear", "C&lear", none, command(clearPicture)},
+       }, command(editMenuOpening)},
       {"mnuoptions", "&Options", {
            {"mnufillcolor", "&Fill Color", QKeySequence(Qt::Key_F5), colour(ColourSlot::Fill)},
            {"mnuleft", "&Left click color", QKeySequence(Qt::Key_F1), colour(ColourSlot::Left)},
@@ -70,6 +80,11 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnux4", "X4", none, zoomTo(4)},
            {"mnux5", "X5", none, zoomTo(5)},
            {"mnux6", "X6", none, zoomTo(6)},
+       }},
+      {"mnuimage", "&Image", {
+           {"mnuhflip", "Flip &Horizontal", none, command(flipHorizontal)},
+           {"mnuvflip", "Flip &Vertical", none, command(flipVertical)},
+           {"mnuinvert", "&Invert Image", QKeySequence(Qt::SHIFT | Qt::Key_F1), command(invertImage)},
        }},
   };
 }

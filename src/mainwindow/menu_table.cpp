@@ -11,6 +11,7 @@ void MenuTable::build(QMenuBar* bar, const std::vector<MenuRow>& rows, const Run
     auto* menu = new QMenu(QString::fromUtf8(row.caption), bar);
     menu->setObjectName(QString::fromUtf8(row.name));
     bar->addMenu(menu);
+    if (row.opening) QObject::connect(menu, &QMenu::aboutToShow, bar, [run, opening = row.opening] { run(opening); });
     addItems(menu, row.items, run);
   }
 }

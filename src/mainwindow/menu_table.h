@@ -33,6 +33,7 @@ struct MenuRow {
   const char* name;
   const char* caption;
   std::vector<MenuItemRow> items;
+  std::function<void()> opening = {};  // runs each time the menu opens, before it shows
 };
 
 // A window's menu bar, made from its menu table in the table's order.

@@ -4,6 +4,7 @@
 #include "model/plain_decimal.h"
 #include "model/point_marker.h"
 #include "model/undo_snapshot.h"
+#include "tools/picture_placement.h"
 #include "tools/text_placement.h"
 #include "tools/tool_table.h"
 
@@ -62,6 +63,7 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
     context.session.pressPlacedText = true;
     return;
   }
+  if (context.session.pastePending) placePicture(context);
   setPenColours(surfaces, state.leftColor);
   if (state.pointPicking == 1) {
     state.pointX = point.x;
@@ -81,6 +83,7 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
   if (context.session.textPending) moveTextOutline(context, point);
+  if (context.session.pastePending) movePlacementOutline(context, point);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 

@@ -90,7 +90,7 @@ TEST_F(Form1Drawing, ToolBarStacksElevenButtonsAndAClickChoosesByTheTable) {
 TEST_F(Form1Drawing, MenusHaveTheirCaptionsShortcutsAndOrder) {
   QStringList titles;
   for (QAction* entry : form.menuBar()->actions()) titles << entry->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Options", "&Tools", "&Zoom"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Options", "&Tools", "&Zoom", "&Image"}));
   EXPECT_EQ(action("mnuundo")->text(), QStringLiteral("&Undo"));
   EXPECT_EQ(action("mnuundo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(action("mnuredo")->text(), QStringLiteral("&Redo"));
