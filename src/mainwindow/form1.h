@@ -38,6 +38,9 @@ class Form1 : public QMainWindow {
   // Shows the state of the records and the damaged parts of the surfaces.
   void refresh();
 
+  // Opens the Stamp Tool Options window, or brings it forward when it is open.
+  void showStampOptions();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,7 @@ class Form1 : public QMainWindow {
   MenuTable menus_;
   class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
+  class StampOptionsWindow* stampOptions_ = nullptr;  // stamper
 
   EditorState& state_;
   CanvasSession session_;

@@ -40,6 +40,7 @@ std::vector<MenuRow> Form1::menuRows() {
            separatorRow("mnuline5"),
            {"mnuboxtool", "&Box Tool options", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { boxOptions_->showOptions(); }},
            {"mnufilltool", "Fill &Tool Options", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { fillOptions_->showOptions(); }},
+           {"mnustamptool", "&Stamp Tool options", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { showStampOptions(); }},
        }},
       {"mnutools", "&Tools", {
            {"mnuselect", "Select Point", none, command(selectPoint)},

@@ -74,6 +74,7 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
+  currentTool(context.state).moved(context, point, mouse.button);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 
