@@ -18,6 +18,7 @@
 #include "options/fill_options_window.h"
 #include "options/spray_options_window.h"
 #include "platform/raster/pixel_format.h"
+#include "stamps/stamp_options_window.h"
 
 namespace velmora {
 namespace {
@@ -81,6 +82,8 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   boxOptions_ = new BoxOptionsWindow(state_, this);
   fillOptions_ = new FillOptionsWindow(state_, this);
   sprayOptions_ = new SprayOptionsWindow(state_, services_.random, this);
+  const auto showHelp = [this](const QString& text) { handle([&] { controls_.help = text; }); };
+  stampOptions_ = new StampOptionsWindow(context_, showHelp, this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
   services_.clipboard.setChangeHandler([this] { handle([this] { showPasteCommand(context_); }); });
   refresh();
@@ -187,6 +190,8 @@ void Form1::refresh() {
   toolBar_->showPressed(controls_.toolButtonDown);
   menus_.refresh(controls_);
 }
+
+void Form1::showStampOptions() { stampOptions_->showOptions(); }
 
 void Form1::exitProgram() {
   if (runExit(context_, paths_) == ExitOutcome::Stay) return;

@@ -39,6 +39,9 @@ class Form1 : public QMainWindow {
   // Shows the state of the records and the damaged parts of the surfaces.
   void refresh();
 
+  // Opens the Stamp Tool Options window, or brings it forward when it is open.
+  void showStampOptions();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +70,7 @@ class Form1 : public QMainWindow {
   class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
   class SprayOptionsWindow* sprayOptions_ = nullptr;  // sprayop
+  class StampOptionsWindow* stampOptions_ = nullptr;  // stamper
 
   EditorState& state_;
   CanvasSession session_;

@@ -58,6 +58,7 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnuboxtool", "&Box Tool options", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { boxOptions_->showOptions(); }},
            {"mnutexttool", "&Text Tool options", QKeySequence(Qt::CTRL | Qt::Key_T), command(chooseTextFont)},
            {"mnufilltool", "Fill &Tool Options", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { fillOptions_->showOptions(); }},
+           {"mnustamptool", "&Stamp Tool options", QKeySequence(Qt::CTRL | Qt::Key_M), [this] { showStampOptions(); }},
            separatorRow("mnuline7"),
            {"mnufillstyle", "Fill &Style", none, {}, nullptr, {}, {
                 fillStyle("mnufill_0", "Solid", Qt::Key_F1, FillStyle::Solid),

@@ -84,6 +84,7 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   context.controls.pointerYText = plainDecimal(point.y);
   if (context.session.textPending) moveTextOutline(context, point);
   if (context.session.pastePending) movePlacementOutline(context, point);
+  currentTool(context.state).moved(context, point, mouse.button);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 
