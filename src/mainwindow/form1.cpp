@@ -11,12 +11,12 @@
 #include "lifecycle/startup.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
-#include "mainwindow/surface_view.h"
 #include "mainwindow/tool_bar.h"
 #include "model/canvas_size.h"
 #include "options/box_options_window.h"
 #include "options/fill_options_window.h"
 #include "platform/raster/pixel_format.h"
+#include "widgets/surface_view.h"
 
 namespace velmora {
 namespace {
