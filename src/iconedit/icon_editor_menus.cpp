@@ -1,4 +1,5 @@
-// The icon editor's menu tree as one table: a new command is a new row in its place.
+// The icon editor's menu tree as one table: a new command is a new row in its place. New, Copy,
+// Cut and Paste are there and do nothing.
 #include "iconedit/icon_editor_window.h"
 #include "iconedit/icon_files.h"
 #include "iconedit/icon_image_commands.h"
@@ -10,7 +11,7 @@ std::vector<MenuRow> IconEditorWindow::menuRows() {
   const QKeySequence none;
   return {
       {"mnufile", "&File", {
-           {"mnunew", "&New"}  // does nothing,
+           {"mnunew", "&New"},
            {"mnuopen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), command(openIcon)},
            {"mnusaveas", "Save &As", none, command(saveIconAs)},
        }},

@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -8,8 +10,6 @@
 
 #include "icon_grid_cells.h"
 #include "iconedit/icon_editor_window.h"
-#include "support/pixel_compare.h"
-#include "widgets/pointer_surface_view.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +32,8 @@ class IconEditorWindowTest : public ::testing::Test {
 
   QWidget* control(const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); }
   QWidget* grid() { return control("edit"); }
-  void chooseTool(int number) { QTest::mouseClick(control(QStringLiteral("Toolbar1_%1").arg(number).toLatin1()), Qt::LeftButton); }
+  QToolButton* toolButton(int number) { return window.findChild<QToolButton*>(QStringLiteral("Toolbar1_%1").arg(number)); }
+  void chooseTool(int number) { QTest::mouseClick(toolButton(number), Qt::LeftButton); }
   // The widget pixel at the centre of cell (i, j).
   static QPoint cell(int i, int j) {
     const double unit = double(kIconGridPixels) / kIconCells;
@@ -70,7 +71,7 @@ TEST_F(IconEditorWindowTest, OpensAsTheIconEditorWithItsMenusAndTheFirstToolPres
   EXPECT_EQ(captions, (QStringList{"&New", "&Open", "Save &As", "&Copy", "C&ut", "&Paste", "&Filp Horizontal",
                                    "Flip &Vertical", "&Inverse Icon"}));
   for (int n = 1; n <= 4; ++n) {
-    auto* button = window.findChild<QToolButton*>(QStringLiteral("Toolbar1_%1").arg(n));
+    QToolButton* button = toolButton(n);
     EXPECT_EQ(button->isChecked(), n == 1) << n;
     EXPECT_FALSE(button->icon().isNull()) << n;
   }
@@ -94,7 +95,7 @@ TEST_F(IconEditorWindowTest, RectangleToolDrawsAClosedOneCellBorderInEitherDirec
     EXPECT_EQ(cells(), outline);
     EXPECT_EQ(previewCells(), outline);
   }
-  EXPECT_TRUE(window.findChild<QToolButton*>(QStringLiteral("Toolbar1_4"))->isChecked());
+  EXPECT_TRUE(toolButton(4)->isChecked());
 }
 
 TEST_F(IconEditorWindowTest, RectangleToolPressAndReleaseInOneCellFillsIt) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -135,7 +136,7 @@ TEST_F(IconFiles, ACancelDoesNothingAndAFailedOpenIsShownAndKeepsTheGrid) {
   EXPECT_EQ(cells(), work);
   ASSERT_EQ(f.scripted.messageBox.warnings.size(), 1u);
   EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(missing));
-  EXPECT_TRUE(dir.isEmpty());
+  EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "a cancelled Save As wrote a file";
 }
 
 TEST_F(IconFiles, FlipsMirrorWholeCellsAndTwiceOrInverseTwiceGiveTheGridBack) {
