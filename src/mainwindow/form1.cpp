@@ -11,7 +11,6 @@
 #include "lifecycle/startup.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
-#include "options/surface_view.h"
 #include "mainwindow/tool_bar.h"
 #include "model/canvas_size.h"
 #include "options/box_options_window.h"
@@ -19,6 +18,7 @@
 #include "options/spray_options_window.h"
 #include "platform/raster/pixel_format.h"
 #include "stamps/stamp_options_window.h"
+#include "widgets/surface_view.h"
 
 namespace velmora {
 namespace {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "commands/edit_menu.h"
+#include "iconedit/icon_editor_services.h"
 #include "lifecycle/settings_paths.h"
-#include "mainwindow/menu_table.h"
 #include "model/main_context.h"
+#include "widgets/menu_table.h"
 
 class QLabel;
 class QScrollBar;
@@ -16,6 +19,7 @@ namespace velmora {
 
 class CanvasView;
 class ColourBox;
+class IconEditorWindow;
 class SurfaceView;
 class ToolBar;
 
@@ -35,6 +39,9 @@ class Form1 : public QMainWindow {
   void startUp(const QString& commandLine, const SettingsPaths& paths = {});
   // What ending the program means; tests replace it.
   void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
+  // The icon editor's own dialog and message boxes; without them it shares the main window's.
+  void setIconEditorServices(const IconEditorServices& services) { iconEditorServices_.emplace(services); }
 
   // Shows the state of the records and the damaged parts of the surfaces.
   void refresh();
@@ -62,6 +69,9 @@ class Form1 : public QMainWindow {
   void buildDrawingControls();
   // The colour swatches' clicks and help (form1_swatches.cpp).
   void connectSwatches();
+  // File > Icon Editor: opens a fresh icon editor, or brings the open one forward
+  // (form1_icon_editor.cpp).
+  void showIconEditor();
   // The menu tree, top to bottom (form1_menus.cpp).
   std::vector<MenuRow> menuRows();
 
@@ -71,6 +81,8 @@ class Form1 : public QMainWindow {
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
   class SprayOptionsWindow* sprayOptions_ = nullptr;  // sprayop
   class StampOptionsWindow* stampOptions_ = nullptr;  // stamper
+  QPointer<IconEditorWindow> iconEditor_;           // frmicon, gone once closed
+  std::optional<IconEditorServices> iconEditorServices_;
 
   EditorState& state_;
   CanvasSession session_;

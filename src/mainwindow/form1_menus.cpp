@@ -34,7 +34,8 @@ std::vector<MenuRow> Form1::menuRows() {
            separatorRow("mnuline8"),
            {"mnuprint", "&Print", none, command(printPicture)},
            separatorRow("mnuline9"),
-           separatorRow("line1"),  // the Icon Editor item will stand between these two
+           {"mnuicon", "&Icon Editor", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { showIconEditor(); }},
+           separatorRow("line1"),
            {"mnuexit", "Exit", none, [this] { exitProgram(); }},
        }},
       {"mnuedit", "&Edit", {

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "options/surface_view.h"
+#include "widgets/surface_view.h"
 #include "tools/spray_burst.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +50,7 @@ class Form1Files : public ::testing::Test {
 
 TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(entries(menu("mnufile")), (QStringList{"mnusave", "mnuload", "mnuline8", "mnuprint", "mnuline9",
-                                                   "line1", "mnuexit"}));
+                                                   "mnuicon", "line1", "mnuexit"}));
   EXPECT_EQ(entries(menu("mnuoptions")), (QStringList{"mnufillcolor", "mnuleft", "mnuright", "mnushiftleft",
                                                       "mnushiftright", "mnuline5", "mnuboxtool", "mnufilltool"}));
   const struct {
@@ -60,6 +61,7 @@ TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
       {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
       {"mnuload", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"mnuprint", "&Print", QKeySequence()},
+      {"mnuicon", "&Icon Editor", QKeySequence(Qt::CTRL | Qt::Key_I)},
       {"mnufillcolor", "&Fill Color", QKeySequence(Qt::Key_F5)},
       {"mnuleft", "&Left click color", QKeySequence(Qt::Key_F1)},
       {"mnuright", "&Right click color", QKeySequence(Qt::Key_F2)},
@@ -87,7 +89,7 @@ TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
 TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
   SKIP_WITHOUT_TESTDATA();
   const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp"));
-  const QString saved = dir.filePath("saved.ico");
+  const QString saved = dir.filePath("saved.bmp");
   scripted.dialog.answers = {DialogAnswer::file(picture), DialogAnswer::file(saved)};
 
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
@@ -111,6 +113,21 @@ TEST_F(Form1Files, ASwatchClickChoosesItsColourAndHoverExplainsIt) {
   QTest::mouseMove(swatch("Picture12"));
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("help"))->text(),
             QStringLiteral("Color used when holdiong shift and drawing with the right mouse button. Double click to change."));
+}
+
+TEST_F(Form1Files, CtrlIOpensOneIconEditorWithoutBlockingAndBringsItForward) {
+  QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+  auto* editor = form.findChild<QMainWindow*>(QStringLiteral("frmicon"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(editor->isModal());
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("Icon Editor"));
+
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(form.findChildren<QMainWindow*>(QStringLiteral("frmicon")).size(), 1);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
 }
 
 TEST_F(Form1Files, OptionShortcutsShowTheOptionWindowsWithoutBlocking) {

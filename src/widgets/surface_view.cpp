@@ -1,4 +1,8 @@
-#include "options/surface_view.h"
+<<<<<<<< HEAD:src/options/surface_view.cpp
+#include "widgets/surface_view.h"
+========
+#include "widgets/surface_view.h"
+>>>>>>>> iconedit:src/widgets/surface_view.cpp
 
 #include <QPaintEvent>
 #include <QPainter>

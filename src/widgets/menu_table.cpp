@@ -1,4 +1,4 @@
-#include "mainwindow/menu_table.h"
+#include "widgets/menu_table.h"
 
 #include <QAction>
 #include <QMenu>
