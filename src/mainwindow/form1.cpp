@@ -9,8 +9,11 @@
 #include "commands/zoom.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
+#include "mainwindow/about_window.h"
+#include "mainwindow/attributes_dialog.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
+#include "mainwindow/resize_dialog.h"
 #include "mainwindow/surface_view.h"
 #include "mainwindow/tool_bar.h"
 #include "model/canvas_size.h"
@@ -79,6 +82,11 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   connectSwatches();
   boxOptions_ = new BoxOptionsWindow(state_, this);
   fillOptions_ = new FillOptionsWindow(state_, this);
+  resizeDialog_ = new ResizeDialog(context_, this);
+  attributesDialog_ = new AttributesDialog(context_, this);
+  for (SizeDialog* dialog : {static_cast<SizeDialog*>(resizeDialog_), static_cast<SizeDialog*>(attributesDialog_)})
+    dialog->onChange = [this] { refresh(); };
+  about_ = new AboutWindow(this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
   refresh();
 }
@@ -92,6 +100,9 @@ void Form1::buildControls() {
   palette.setColor(QPalette::Window, kFormBackground);
   client->setPalette(palette);
   setCentralWidget(client);
+  // Moves over the window's own background, outside every control, empty the help line.
+  client->setMouseTracking(true);
+  client->installEventFilter(this);
   // Everything is placed at fixed spots; the window is never smaller than what they need.
   client->setMinimumSize(kClientWidth, kClientHeight);
 
@@ -194,6 +205,7 @@ void Form1::exitProgram() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && (watched == verticalBar_ || watched == horizontalBar_))
     handle([this] { scrollBarFocused(context_); });
+  if (event->type() == QEvent::MouseMove && watched == centralWidget()) handle([this] { controls_.help.clear(); });
   return QMainWindow::eventFilter(watched, event);
 }
 
