@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -205,7 +206,10 @@ void Form1::exitProgram() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && (watched == verticalBar_ || watched == horizontalBar_))
     handle([this] { scrollBarFocused(context_); });
-  if (event->type() == QEvent::MouseMove && watched == centralWidget()) handle([this] { controls_.help.clear(); });
+  // Moves that a control leaves reach the background too; only the background's own empty it.
+  if (event->type() == QEvent::MouseMove && watched == centralWidget() &&
+      !centralWidget()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    handle([this] { controls_.help.clear(); });
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -40,7 +40,11 @@ bool ResizeDialog::applyTypedSize() {
 bool ResizeDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && (watched == widthBox_ || watched == heightBox_)) {
     readBoxes();
-    watched == widthBox_ ? resizeWidthFocused(fields_) : resizeHeightFocused(fields_);
+    if (watched == widthBox_) {
+      resizeWidthFocused(fields_);
+    } else {
+      resizeHeightFocused(fields_);
+    }
     showBoxes();
   } else if (event->type() == QEvent::MouseMove && watched == keepProportions_) {
     showHelp(QStringLiteral("The picture will look the same just smaller or bigger if this is checked"));
@@ -50,8 +54,9 @@ bool ResizeDialog::eventFilter(QObject* watched, QEvent* event) {
   return SizeDialog::eventFilter(watched, event);
 }
 
+// Moves that the controls leave come here too; only the free area empties the help line.
 void ResizeDialog::mouseMoveEvent(QMouseEvent* event) {
-  showHelp(QString());
+  if (!childAt(event->position().toPoint())) showHelp(QString());
   event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/size_dialog.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace velmora {
 

@@ -6,7 +6,6 @@
 
 #include "model/main_context.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace velmora {

@@ -47,7 +47,7 @@ class Form1Dialogs : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return window;
   }
-  void type(QDialog* window, const char* box, const char* text) { control<QLineEdit>(window, box)->setText(text); }
+  void type(QDialog* window, const char* box, const char* text) { control<QLineEdit>(window, box)->setText(QString::fromLatin1(text)); }
   void pressOk(QDialog* window) { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
   QImage shown() { return form.canvas()->grab().toImage(); }
   QString help() { return form.findChild<QLabel*>(QStringLiteral("help"))->text(); }

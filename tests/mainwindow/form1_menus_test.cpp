@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <QAction>
@@ -144,7 +145,7 @@ TEST_F(Form1Menus, TheWholeTreeHasItsCaptionsShortcutsSeparatorsAndStartingState
   for (const MenuRowExpectation* row : expected) expectedKeys << QString::fromLatin1(row->key);
   QStringList actualKeys;
   for (const MenuEntry& entry : entries) actualKeys << entry.key;
-  ASSERT_EQ(actualKeys, expectedKeys);
+  ASSERT_EQ(actualKeys.join(u' ').toStdString(), expectedKeys.join(u' ').toStdString());
 
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MenuRowExpectation& row = *expected[i];

@@ -115,7 +115,7 @@ TEST_F(Form1ToolBar, RightPressesOpenTheOptionsOfTheirButtonStrictlyInsideItsRan
     rightPressAt(c.y);
     const QStringList expected =
         c.item && hasItem(c.item) ? QStringList{QString::fromLatin1(c.item)} : QStringList{};
-    EXPECT_EQ(triggered, expected) << c.y;
+    EXPECT_EQ(triggered.join(u' ').toStdString(), expected.join(u' ').toStdString()) << c.y;
   }
   EXPECT_TRUE(windowShown("Form2"));
   EXPECT_TRUE(windowShown("filltyp"));
