@@ -74,6 +74,10 @@ class Form1 : public QMainWindow {
   void showIconEditor();
   // The menu tree, top to bottom (form1_menus.cpp).
   std::vector<MenuRow> menuRows();
+  // Resize and Attributes: Undo will go back to the picture from before the dialog.
+  void openSizeDialog(class SizeDialog* dialog);
+  // Runs a menu item as choosing it would; nothing when the item is not there.
+  void runMenuItem(const char* name);
 
   ToolBar* toolBar_ = nullptr;  // Toolbar1
   MenuTable menus_;
@@ -83,6 +87,9 @@ class Form1 : public QMainWindow {
   class StampOptionsWindow* stampOptions_ = nullptr;  // stamper
   QPointer<IconEditorWindow> iconEditor_;           // frmicon, gone once closed
   std::optional<IconEditorServices> iconEditorServices_;
+  class ResizeDialog* resizeDialog_ = nullptr;       // resize
+  class AttributesDialog* attributesDialog_ = nullptr;  // Attributes
+  class AboutWindow* about_ = nullptr;               // About
 
   EditorState& state_;
   CanvasSession session_;

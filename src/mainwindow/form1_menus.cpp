@@ -1,9 +1,14 @@
 // Form1's menu tree as one table: a new command is a new row in its place.
+#include <QAction>
+#include <QMenuBar>
+
+#include "commands/busy_pointer.h"
 #include "commands/clear_picture.h"
 #include "commands/clipboard_commands.h"
 #include "commands/colour_slots.h"
 #include "commands/edit_menu.h"
 #include "commands/flip_invert.h"
+#include "commands/new_picture_size.h"
 #include "commands/open_picture.h"
 #include "commands/print_picture.h"
 #include "commands/save_picture.h"
@@ -11,7 +16,10 @@
 #include "commands/text_options.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
+#include "mainwindow/about_window.h"
+#include "mainwindow/attributes_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/resize_dialog.h"
 #include "options/box_options_window.h"
 #include "options/fill_options_window.h"
 #include "options/spray_options_window.h"
@@ -26,6 +34,7 @@ std::vector<MenuRow> Form1::menuRows() {
     return MenuItemRow{name, caption, QKeySequence(Qt::CTRL | key), [this, style] { chooseFillStyle(context_, style); },
                        nullptr, [style](const MainControls& controls) { return controls.checkedFillStyle == int(style); }};
   };
+  const auto sizeDialog = [this](SizeDialog* dialog) { return [this, dialog] { openSizeDialog(dialog); }; };
   const QKeySequence none;
   return {
       {"mnufile", "&File", {
@@ -84,11 +93,27 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnux6", "X6", none, zoomTo(6)},
        }},
       {"mnuimage", "&Image", {
+           {"mnuattributes", "&Attibutes", QKeySequence(Qt::CTRL | Qt::Key_A), sizeDialog(attributesDialog_)},
+           {"mnuresize", "&Resize", QKeySequence(Qt::CTRL | Qt::Key_R), sizeDialog(resizeDialog_)},
            {"mnuhflip", "Flip &Horizontal", none, command(flipHorizontal)},
            {"mnuvflip", "Flip &Vertical", none, command(flipVertical)},
            {"mnuinvert", "&Invert Image", QKeySequence(Qt::SHIFT | Qt::Key_F1), command(invertImage)},
        }},
+      {"mnusep4", "", {}},
+      {"mnuhelp", "&Help", {
+           {"mnuabout", "&About", none, [this] { about_->showAbout(); }},
+       }},
   };
+}
+
+void Form1::openSizeDialog(SizeDialog* dialog) {
+  const BusyPointer busy(services_.pointers);
+  takeSizeDialogSnapshot(context_);
+  dialog->showDialog();
+}
+
+void Form1::runMenuItem(const char* name) {
+  if (auto* item = menuBar()->findChild<QAction*>(QString::fromLatin1(name))) item->trigger();
 }
 
 }  // namespace velmora

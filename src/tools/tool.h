@@ -34,8 +34,8 @@ class Tool {
   virtual void drag(MainContext&, CanvasPoint) const {}
   // The release, with the canvas back in copy mode.
   virtual void release(MainContext&, CanvasPoint) const {}
-  // A command replaced the committed picture or changed its size (open, zoom, undo, redo) while
-  // this tool is current.
+  // A command replaced the committed picture or changed its size (open, zoom, undo, redo, resize,
+  // attributes) while this tool is current.
   virtual void pictureReplaced(MainContext&) const {}
 };
 

@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:src/options/surface_view.cpp
 #include "widgets/surface_view.h"
-========
-#include "widgets/surface_view.h"
->>>>>>>> iconedit:src/widgets/surface_view.cpp
 
 #include <QPaintEvent>
 #include <QPainter>

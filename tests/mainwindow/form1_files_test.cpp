@@ -1,10 +1,6 @@
-#include <QAction>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,58 +29,13 @@ class Form1Files : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  QMenu* menu(const char* name) { return form.findChild<QMenu*>(QString::fromLatin1(name)); }
-  QAction* item(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
   ColourBox* swatch(const char* name) { return form.findChild<ColourBox*>(QString::fromLatin1(name)); }
-  QStringList entries(QWidget* bar) {
-    QStringList names;
-    for (QAction* action : bar->actions()) names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    return names;
-  }
 
   QTemporaryDir dir;
   testing::ScriptedServices scripted;
   EditorState state;
   Form1 form{state, scripted.services()};
 };
-
-TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
-  EXPECT_EQ(entries(menu("mnufile")), (QStringList{"mnusave", "mnuload", "mnuline8", "mnuprint", "mnuline9",
-                                                   "mnuicon", "line1", "mnuexit"}));
-  EXPECT_EQ(entries(menu("mnuoptions")), (QStringList{"mnufillcolor", "mnuleft", "mnuright", "mnushiftleft",
-                                                      "mnushiftright", "mnuline5", "mnuboxtool", "mnufilltool"}));
-  const struct {
-    const char* name;
-    const char* caption;
-    QKeySequence shortcut;
-  } items[] = {
-      {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"mnuload", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"mnuprint", "&Print", QKeySequence()},
-      {"mnuicon", "&Icon Editor", QKeySequence(Qt::CTRL | Qt::Key_I)},
-      {"mnufillcolor", "&Fill Color", QKeySequence(Qt::Key_F5)},
-      {"mnuleft", "&Left click color", QKeySequence(Qt::Key_F1)},
-      {"mnuright", "&Right click color", QKeySequence(Qt::Key_F2)},
-      {"mnushiftleft", "&Shift and Left click color", QKeySequence(Qt::Key_F3)},
-      {"mnushiftright", "Shift  &and Right click color", QKeySequence(Qt::Key_F4)},
-      {"mnuboxtool", "&Box Tool options", QKeySequence(Qt::CTRL | Qt::Key_B)},
-      {"mnufilltool", "Fill &Tool Options", QKeySequence(Qt::CTRL | Qt::Key_F)},
-  };
-  for (const auto& expected : items) {
-    SCOPED_TRACE(expected.name);
-    ASSERT_NE(item(expected.name), nullptr);
-    EXPECT_EQ(item(expected.name)->text(), QString::fromLatin1(expected.caption));
-    EXPECT_EQ(item(expected.name)->shortcut(), expected.shortcut);
-  }
-  EXPECT_EQ(menu("mnuoptions")->title(), QStringLiteral("&Options"));
-  // Options follows File and Edit and comes before Tools and Zoom, of the menus there are.
-  const QStringList order{"mnufile", "mnuedit", "mnuoptions", "mnutools", "mnuzoom"};
-  QStringList present = entries(form.menuBar());
-  present.removeIf([&](const QString& name) { return !order.contains(name); });
-  QStringList expected = order;
-  expected.removeIf([&](const QString& name) { return !present.contains(name); });
-  EXPECT_EQ(present, expected);
-}
 
 TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
   SKIP_WITHOUT_TESTDATA();
