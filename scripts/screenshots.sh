@@ -33,7 +33,7 @@ start_display() {
   for n in $(seq 90 140); do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
   done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY=":$n"
   unset QT_QPA_PLATFORM
@@ -53,7 +53,7 @@ start_velmora() {
   printf '%s\r\n' "${lines[@]}" >"$folder/velmora.ini"
   (cd "$folder" && exec "$velmora" "$@" >/dev/null 2>&1) &
   pids+=($!)
-  window=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+  window=$(xdotool search --sync --onlyvisible --limit 1 --name '^Velmora$')
   sleep 2
 }
 
@@ -63,8 +63,12 @@ find_canvas() {
   local x y geometry
   eval "$(xdotool getwindowgeometry --shell "$window")"
   x=$((X + 140))
-  y=$(import -window root -crop "1x200+$x+$Y" txt:- |
-    awk -F'[(:,]' '/#FFFFFF/ { split($1, at, ","); print $2; exit }')
+  for _ in $(seq 20); do
+    y=$(import -window root -crop "1x200+$x+$Y" txt:- | awk -F'[:,]' '!found && /#FFFFFF/ { print $2; found = 1 }')
+    [[ -n $y ]] && break
+    sleep 0.5
+  done
+  [[ -n $y ]] || { echo "screenshots.sh: no canvas found in the window" >&2; exit 1; }
   canvas_x=$((X + 88))
   canvas_y=$((Y + y))
 }
@@ -94,7 +98,7 @@ tool() {
 }
 
 save_shot() {
-  xdotool mousemove 1023 767
+  xdotool mousemove 799 599
   sleep 0.5
   import -window root "$docs/$1.png"
   echo "saved docs/$1.png"
@@ -102,6 +106,7 @@ save_shot() {
 
 # A house under the sun on a meadow: navy outlines (left button), a red roof (right button),
 # green grass and leaves (Shift + left), an orange sun (Shift + right), filled in light yellow.
+# The tree's crown is a wobbly loop drawn freehand, twice round.
 shot_main_window() {
   # curve, fill mode, point, the four button colours, fill colour, pen width 3, solid fill,
   # stamping off, spray thickness and density.
@@ -117,10 +122,12 @@ shot_main_window() {
   drag 3 400 40 470 110 --shift
   tool 1   # freehand: the grass
   drag 1 10 320 60 310 110 325 170 305 230 322 300 308 360 324 420 306 470 320 520 310 --shift
-  tool 4   # spray: the tree's leaves
-  drag 1 400 200 420 190 440 205 430 225 410 215 425 200 --shift
-  tool 2
-  drag 1 422 225 422 312
+  local crown
+  crown=$(awk 'BEGIN { for (a = 0; a <= 12.6; a += 0.25) { r = 34 + 5 * sin(7 * a) - a; printf "%d %d ", 422 + r * cos(a), 195 + r * sin(a) } }')
+  # shellcheck disable=SC2086
+  drag 1 $crown --shift
+  tool 2   # line: the trunk
+  drag 1 422 232 422 312
   save_shot main_window
   kill "${pids[-1]}"
 }
