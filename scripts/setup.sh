@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth poppler-utils xclip
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -80,6 +80,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
       }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
+  setAcceptDrops(true);
   buildControls();
   buildDrawingControls();
   connectSwatches();
