@@ -108,4 +108,6 @@ void StampOptionsWindow::done(int result) {
   QDialog::done(result);
 }
 
+StampLibraryWindow* StampOptionsWindow::library() const { return library_; }
+
 }  // namespace velmora

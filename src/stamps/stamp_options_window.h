@@ -37,7 +37,7 @@ class StampOptionsWindow final : public QDialog {
   void libraryLoaded();
 
   const Picture& candidate() const;
-  StampLibraryWindow* library() const { return library_; }
+  StampLibraryWindow* library() const;
 
  private:
   void load();

@@ -1,3 +1,4 @@
+#include <QToolButton>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>

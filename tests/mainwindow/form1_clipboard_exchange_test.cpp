@@ -1,6 +1,7 @@
 // Copy and paste between Velmora and another program, xclip, through the desktop's clipboard.
 // They need a real X server and xclip: scripts/clipboard_exchange.sh runs them on a private one.
 // Elsewhere (the offscreen platform of the other tests) they skip.
+#include <QToolButton>
 #include <QAction>
 #include <QBuffer>
 #include <QImage>

@@ -1,3 +1,4 @@
+#include <QToolButton>
 #include <functional>
 
 #include <QAction>

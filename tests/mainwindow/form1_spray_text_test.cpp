@@ -1,3 +1,5 @@
+#include <QToolButton>
+#include <QDialog>
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>

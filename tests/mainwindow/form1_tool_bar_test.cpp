@@ -1,3 +1,4 @@
+#include <QToolButton>
 #include <cmath>
 
 #include <QAction>

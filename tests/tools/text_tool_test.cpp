@@ -40,7 +40,7 @@ class TextTool : public ::testing::Test {
 TEST_F(TextTool, PressAsksThenTheOutlineFollowsEveryMoveAndTheNextPressPlacesTheText) {
   for (DrawingSurface* surface : {&f.surfaces.canvas, &f.surfaces.mirror}) surface->setFillStyle(FillStyle::VerticalLine);
   clickAnswering(QStringLiteral("Wag"), 10, 10);
-  EXPECT_EQ(f.scripted.inputBox.prompts, QStringList{QStringLiteral("TEXT")});
+  EXPECT_EQ(f.scripted.inputBox.prompts, std::vector<QString>{QStringLiteral("TEXT")});
   EXPECT_TRUE(f.session.textPending);
   EXPECT_EQ(f.surfaces.canvas.readPoint(10, 10), testing::kTextBackground ^ 0xFFFFFF) << "outline at the press";
   EXPECT_EQ(f.surfaces.canvas.drawMode(), DrawMode::Invert) << "the release keeps drawing outlines inverted";
