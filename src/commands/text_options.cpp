@@ -1,5 +1,7 @@
 #include "commands/text_options.h"
 
+#include "tools/text_placement.h"
+
 namespace velmora {
 namespace {
 
@@ -12,7 +14,11 @@ void chooseTextFont(MainContext& context) {
   dialog.flags = kScreenAndPrinterFonts;
   dialog.font = context.surfaces.canvas.font();
   if (!dialog.showFont()) return;
+  // A waiting text's outline measures the text in the canvas's font: it is taken away in the old
+  // font and shown again in the new one.
+  showPendingTextOutline(context);
   onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFont(dialog.font); });
+  showPendingTextOutline(context);
 }
 
 void chooseFillStyle(MainContext& context, FillStyle style) {

@@ -98,21 +98,22 @@ TEST(SprayTool, WithoutThicknessOrDensityOnlyCentreDotsShowUntilTheNextRepaint) 
 TEST(SprayTool, WithAWidePenEveryDotIsADiscThatWide) {
   SprayFixture f;
   for (DrawingSurface* surface : {&f.surfaces.canvas, &f.surfaces.mirror}) surface->setPenWidth(5);
+  // Discs round to (32, 22) and (28, 18).
   f.scripted.random.values = {0.2, 0.99, 0.99,  // r = 1: (+1.98, +1.98)
                               0.4, 0.99, 0.99};  // r = 2: (-1.98, -1.98)
   f.stroke({{30, 20}, {30, 20}});
   EXPECT_EQ(f.around(f.surfaces.mirror, 30, 20, 5), (Art{
       "...........",  //
-      "...###.....",  //
-      "..#####....",  //
-      "..#####....",  //
-      "..#####....",  //
-      "...###.....",  //
-      ".......###.",  //
-      "......#####",  //
-      "......#####",  //
-      "......#####",  //
-      ".......###.",  //
+      "..###......",  //
+      ".#####.....",  //
+      ".#####.....",  //
+      ".#####.....",  //
+      "..###.###..",  //
+      ".....#####.",  //
+      ".....#####.",  //
+      ".....#####.",  //
+      "......###..",  //
+      "...........",  //
   }));
 }
 

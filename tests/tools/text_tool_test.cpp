@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/pen_width.h"
+#include "commands/text_options.h"
 #include "commands/undo_redo.h"
 #include "commands/zoom.h"
 #include "tools/canvas_input.h"
@@ -53,7 +55,7 @@ TEST_F(TextTool, PressAsksThenTheOutlineFollowsEveryMoveAndTheNextPressPlacesThe
   EXPECT_TRUE(f.canvasAndMirrorShow(f.withTextOnly(QStringLiteral("Wag"), 50, 25)));
   EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::VerticalLine);
   EXPECT_EQ(f.state.currentTool, ToolCode::Text);
-  click(20, 20);
+  clickAnswering(QString(), 20, 20);
   EXPECT_EQ(f.scripted.inputBox.prompts.size(), 2u) << "the next press asks for a new text";
 }
 
@@ -91,15 +93,25 @@ TEST_F(TextTool, AnotherToolChosenWhileTextWaitsPlacesItOnItsNextPressAndActsOnl
   EXPECT_EQ(f.surfaces.mirror.readPoint(30, 50), testing::kTextPen) << "the press after it draws a line";
 }
 
-// Whatever replaced the canvas's picture while the text waited (with the select tool chosen
-// meanwhile, whose leaving puts a picture back too), the placement leaves the text alone, the
-// same on both surfaces.
+// Whatever replaced the canvas's picture or changed what the outline is drawn with while the
+// text waited (with the select tool chosen meanwhile, whose leaving puts a picture back too), the
+// placement leaves the text alone, the same on both surfaces, and the fill style chosen last.
 TEST(TextToolPending, CommandsThatReplaceTheCanvasPictureLeaveNoOutlineBehind) {
   const std::pair<const char*, std::function<void(MainContext&)>> commands[] = {
       {"repaint", repaintCanvas},
       {"zoom X1", [](MainContext& c) { zoom(c, 1); }},
       {"undo", undo},
       {"leaving the select tool", [](MainContext& c) { toolBarClick(c, kLineButton); }},
+      {"pen width", [](MainContext& c) {
+         c.controls.penWidthValue = 9;
+         penWidthChanged(c);
+       }},
+      {"font", [](MainContext& c) {
+         static_cast<testing::ScriptedCommonDialog&>(c.services.dialog)
+             .answers.push_back(testing::DialogAnswer::font({QStringLiteral("DejaVu Serif"), 20}));
+         chooseTextFont(c);
+       }},
+      {"fill style", [](MainContext& c) { chooseFillStyle(c, FillStyle::Cross); }},
   };
   for (const auto& [name, command] : commands) {
     SCOPED_TRACE(name);
@@ -116,6 +128,7 @@ TEST(TextToolPending, CommandsThatReplaceTheCanvasPictureLeaveNoOutlineBehind) {
     canvasPress(f.context, {1, 0, 70, 30});
     canvasRelease(f.context, {1, 0, 70, 30});
     EXPECT_TRUE(f.canvasAndMirrorShow(f.withTextOnly(QStringLiteral("Abc"), 70, 30)));
+    EXPECT_EQ(f.surfaces.canvas.fillStyle(), f.surfaces.mirror.fillStyle());
   }
 }
 
