@@ -37,7 +37,8 @@ class StampOptionsWindow final : public QDialog {
   void libraryLoaded();
 
   const Picture& candidate() const;
-  StampLibraryWindow* library() const { return library_; }
+  // The library window opened from here, while it is there.
+  StampLibraryWindow* library() const;
 
  private:
   void load();
