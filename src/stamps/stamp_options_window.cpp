@@ -56,6 +56,8 @@ StampOptionsWindow::StampOptionsWindow(MainContext& main, std::function<void(con
 
 const Picture& StampOptionsWindow::candidate() const { return preview_->picture(); }
 
+StampLibraryWindow* StampOptionsWindow::library() const { return library_; }
+
 void StampOptionsWindow::showOptions() {
   if (!loaded_) load();
   show();

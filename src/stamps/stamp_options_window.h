@@ -37,6 +37,7 @@ class StampOptionsWindow final : public QDialog {
   void libraryLoaded();
 
   const Picture& candidate() const;
+  // The library window opened from here, while it is there.
   StampLibraryWindow* library() const;
 
  private:

@@ -26,7 +26,7 @@ TEST_F(StampLibrary, OpensWithTheRowOf51StampsAtItsStartAndTheBusyPointerGone) {
   EXPECT_FALSE(library->isModal());
   EXPECT_EQ(library->windowTitle(), QStringLiteral("Load new stamp"));
   EXPECT_EQ(library->size(), QSize(478, 63));
-  EXPECT_FALSE(options()->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(options()->cursor().shape(), Qt::ArrowCursor);
 
   EXPECT_EQ(strip(library)->geometry(), QRect(0, 0, 2045, 41));
   EXPECT_EQ(library->findChildren<PictureBox*>(QStringLiteral("stamp")).size(), 51);

@@ -18,6 +18,8 @@ TEST_F(StampOptions, CtrlMOpensTheWindowModelessWithTheCurrentStampAndOption) {
   const Picture stamp = testing::patternPicture(40, 30);
   context().surfaces.stampicon = stamp;
   state.stampOnDrag = true;
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
 
   ASSERT_TRUE(options()->isVisible());
@@ -92,9 +94,12 @@ TEST_F(StampOptions, OkSetsTheStampAndThePointerOnlyWhileTheStampToolIsActive) {
     std::vector<Target> targets;
     for (const auto& call : scripted.pointers.calls) targets.push_back(call.target);
     EXPECT_EQ(targets, c.pointerCalls);
-    if (!targets.empty() && targets[0] == Target::Canvas) EXPECT_EQ(scripted.pointers.calls[0].shape, PointerShape::Cross);
-    if (!targets.empty() && targets[0] == Target::CanvasIcon)
+    if (!targets.empty() && targets[0] == Target::Canvas) {
+      EXPECT_EQ(scripted.pointers.calls[0].shape, PointerShape::Cross);
+    }
+    if (!targets.empty() && targets[0] == Target::CanvasIcon) {
       EXPECT_TRUE(testing::samePixels(scripted.pointers.calls[0].icon, c.stamp));
+    }
     state.stampOnDrag = false;
   }
 }
