@@ -60,7 +60,7 @@ start_velmora() {
 # The screen position of the canvas's top-left pixel: the first white pixel down a column
 # through the canvas, below the menu bar and the scroll bar.
 find_canvas() {
-  local x y geometry
+  local x y
   eval "$(xdotool getwindowgeometry --shell "$window")"
   x=$((X + 140))
   for _ in $(seq 20); do

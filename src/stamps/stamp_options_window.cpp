@@ -110,6 +110,4 @@ void StampOptionsWindow::done(int result) {
   QDialog::done(result);
 }
 
-StampLibraryWindow* StampOptionsWindow::library() const { return library_; }
-
 }  // namespace velmora

@@ -5,9 +5,11 @@
 #   bash tests/packaging/install_test.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=png_size.sh
-source "$here/png_size.sh"
+
+# png_size FILE: a PNG file's width and height, read from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
