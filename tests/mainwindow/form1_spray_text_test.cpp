@@ -33,6 +33,9 @@ class Form1SprayText : public ::testing::Test {
     window.setProgramEnd([] {});
     window.startUp(QString(), paths);
     window.show();
+    // Menu shortcuts reach only the active window.
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
   MainContext& context() { return form.context(); }
   QWidget* canvas() { return form.canvas(); }
@@ -163,6 +166,9 @@ TEST_F(Form1SprayText, CtrlTSetsBothSurfacesFontAndACancelChangesNothing) {
 }
 
 TEST_F(Form1SprayText, CtrlPOpensTheSprayOptionsModeless) {
+  // The window draws its sample with the random source.
+  scripted.random.values = {0.25, 0.5, 0.75};
+  scripted.random.cycle = true;
   QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
   auto* window = form.findChild<QDialog*>(QStringLiteral("sprayop"));
   ASSERT_NE(window, nullptr);

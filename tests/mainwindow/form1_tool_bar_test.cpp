@@ -102,6 +102,11 @@ TEST_F(Form1ToolBar, PointerMovesOverTheBarExplainAndOverTheBackgroundEmptyTheLi
 
 // A right press runs the menu item of the button's options, only strictly inside its range.
 TEST_F(Form1ToolBar, RightPressesOpenTheOptionsOfTheirButtonStrictlyInsideItsRange) {
+  // The spray options draw their sample with the random source.
+  scripted.random.values = {0.25, 0.5, 0.75};
+  scripted.random.cycle = true;
+  // The text button's options are the font dialog; the user cancels it.
+  scripted.dialog.answers = {testing::DialogAnswer::cancel()};
   const struct {
     double y;
     const char* item;  // none: nothing opens
