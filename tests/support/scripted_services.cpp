@@ -107,16 +107,24 @@ QString ScriptedInputBox::ask(const QString& prompt) {
 void FakeClipboard::clear() {
   picture_ = {};
   text_.reset();
+  tellChanged();
 }
 
 void FakeClipboard::setPicture(const Picture& picture) {
-  clear();
+  text_.reset();
   picture_ = picture;
+  tellChanged();
 }
 
 void FakeClipboard::setText(const QString& text) {
-  clear();
+  picture_ = {};
   text_ = text;
+  tellChanged();
+}
+
+// Like the desktop's clipboard, it tells of every change, the program's own included.
+void FakeClipboard::tellChanged() const {
+  if (changed_) changed_();
 }
 
 Picture FakeClipboard::picture() const {
