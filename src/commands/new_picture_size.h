@@ -21,7 +21,7 @@ void takeSizeDialogSnapshot(MainContext& context);
 std::optional<PictureSize> acceptedPictureSize(MainContext& context, double width, double height);
 
 // The canvas's size, as it now is, becomes the zoom-1 size, and the current tool learns that
-// the picture changed.
+// the picture changed; the outline of a text waiting to be placed shows on the new picture.
 void adoptNewPictureSize(MainContext& context);
 
 }  // namespace velmora

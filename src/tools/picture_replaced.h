@@ -4,8 +4,9 @@
 
 namespace velmora {
 
-// A command replaced the committed picture or changed its size (open, zoom, undo, redo): the
-// current tool's hook runs, and the outline of a text waiting to be placed shows again.
+// A command replaced the committed picture or changed its size (open, zoom, undo, redo, resize,
+// attributes): the current tool's hook runs, and the outline of a text waiting to be placed shows
+// again.
 void canvasPictureReplaced(MainContext& context);
 
 }  // namespace velmora

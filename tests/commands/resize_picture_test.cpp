@@ -8,6 +8,9 @@
 #include "platform/raster/pixel_format.h"
 #include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
+#include "tools/canvas_input.h"
+#include "tools/text_placement.h"
+#include "tools/text_test_support.h"
 
 namespace velmora {
 namespace {
@@ -177,6 +180,27 @@ TEST(SizeCommands, X1KeepsTheNewSizeAndX2DoublesIt) {
     zoom(f.context, 2);
     EXPECT_EQ(f.surfaces.canvas.width(), 240);
     EXPECT_EQ(f.surfaces.canvas.height(), 180);
+  }
+}
+
+// Both put a new picture on the canvas, which takes a waiting text's outline with it: the
+// outline must show again, or placing the text inverts a box where the outline no longer is.
+TEST(SizeCommands, ATextWaitingToBePlacedKeepsItsOutlineAndIsPlacedCleanly) {
+  const auto resize = [](MainFixture& f) {
+    ResizeFields fields = openResizeFields(f.context);
+    ASSERT_TRUE(resizeOk(f.context, fields));
+  };
+  const auto attributes = [](MainFixture& f) {
+    ASSERT_TRUE(attributesOk(f.context, openAttributesFields(f.context)));
+  };
+  for (const auto& command : {+resize, +attributes}) {
+    testing::TextFixture f;
+    beginTextPlacement(f.context, QStringLiteral("Wait"));
+    canvasMove(f.context, {0, 0, 20, 10});
+    command(f);
+    canvasPress(f.context, {1, 0, 30, 20});
+    canvasRelease(f.context, {1, 0, 30, 20});
+    EXPECT_TRUE(f.canvasAndMirrorShow(f.withTextOnly(QStringLiteral("Wait"), 30, 20)));
   }
 }
 
