@@ -1,6 +1,7 @@
 #include "commands/print_picture.h"
 
 #include "commands/file_messages.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ void printPicture(MainContext& context) {
     printer.paintPicture(canvas.image(), 0, 0);
     printer.newPage();
   }
+  // A text or picture still waiting to be placed follows the pointer again from where it was.
+  showPendingOutlines(context);
   const FileResult sent = printer.endDocument();
   if (!sent.ok()) context.services.messageBox.warn(couldNotPrintMessage(sent.error));
 }

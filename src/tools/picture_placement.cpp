@@ -20,6 +20,12 @@ void movePlacementOutline(MainContext& context, CanvasPoint point) {
   drawPlacementOutline(context);
 }
 
+void showPendingPlacementOutline(MainContext& context) {
+  if (!context.session.pastePending) return;
+  context.surfaces.canvas.setDrawMode(DrawMode::Invert);
+  drawPlacementOutline(context);
+}
+
 void placePicture(MainContext& context) {
   CanvasSession& session = context.session;
   MainSurfaces& surfaces = context.surfaces;

@@ -16,4 +16,8 @@ void movePlacementOutline(MainContext& context, CanvasPoint point);
 // Paints the picture at the outline's place on the canvas and the mirror and ends the placement.
 void placePicture(MainContext& context);
 
+// A command put the committed picture back on the canvas, which took the outline with it: it is
+// shown again where it was, so that the next move or press takes away an outline that is there.
+void showPendingPlacementOutline(MainContext& context);
+
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/clipboard_commands.h"
 #include "commands/print_picture.h"
 #include "model/canvas_size.h"
 #include "platform/qt/qt_printer.h"
@@ -13,6 +14,9 @@
 #include "support/main_fixture.h"
 #include "support/picture_rows.h"
 #include "support/pixel_compare.h"
+#include "tools/canvas_input.h"
+#include "tools/text_placement.h"
+#include "tools/text_test_support.h"
 
 namespace velmora {
 namespace {
@@ -59,6 +63,29 @@ TEST_F(PrintPicture, PrintsTheCommittedPictureOncePerCopyAtTheTopLeftAndSendsThe
   }
   EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), f.surfaces.mirror.pixels())) << "the outline is still shown";
   EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+}
+
+// Printing takes a waiting text's or picture's outline off the screen with the rest of the
+// canvas; it must show again, or the next move takes away an outline that is not there and
+// leaves an inverted frame behind.
+TEST(PrintWhileWaiting, TheWaitingOutlineShowsAgainAndPlacingLeavesNoFrame) {
+  for (const bool text : {true, false}) {
+    SCOPED_TRACE(text ? "text" : "picture");
+    testing::TextFixture f;
+    if (text) {
+      beginTextPlacement(f.context, QStringLiteral("Wait"));
+    } else {
+      f.scripted.clipboard.setPicture(testing::plainPicture(10, 8, kRed));
+      paste(f.context);
+    }
+    canvasMove(f.context, {0, 0, 20, 10});
+    f.scripted.dialog.answers = {DialogAnswer::print(1)};
+    printPicture(f.context);
+    canvasMove(f.context, {0, 0, 50, 30});
+    canvasPress(f.context, {1, 0, 50, 30});
+    canvasRelease(f.context, {1, 0, 50, 30});
+    EXPECT_TRUE(samePixels(f.surfaces.canvas.pixels(), f.surfaces.mirror.pixels()));
+  }
 }
 
 TEST_F(PrintPicture, NoCopiesPrintsNothingButEndsTheDocument) {
