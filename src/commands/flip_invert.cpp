@@ -4,8 +4,8 @@
 
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
+#include "tools/picture_replaced.h"
 #include "tools/select_outline.h"
-#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -14,10 +14,13 @@ using RectChange = PixelRect (DrawingSurface::*)(const PixelRect&);
 
 PixelRect wholePicture(const DrawingSurface& surface) { return {0, 0, surface.width(), surface.height()}; }
 
+// The canvas takes the changed picture whole: changed in place, the outline of a text or picture
+// waiting to be placed would be flipped or inverted with it, and no longer where it is taken away.
 void changeWholePicture(MainContext& context, RectChange change) {
-  const PixelRect whole = wholePicture(context.surfaces.mirror);
-  onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { (surface.*change)(whole); });
-  currentTool(context.state).pictureReplaced(context);
+  DrawingSurface& mirror = context.surfaces.mirror;
+  (mirror.*change)(wholePicture(mirror));
+  setCanvasPicture(context, mirror.image());
+  canvasPictureReplaced(context);
 }
 
 // The clean picture goes back on both surfaces, which takes the dotted rectangle away, and the
@@ -33,7 +36,7 @@ void changeSelection(MainContext& context, RectChange change) {
   }
   const PixelRect rect = selectionRect(context.session, surfaces.mirror.width(), surfaces.mirror.height());
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { (surface.*change)(rect); });
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 void flip(MainContext& context, RectChange change) {
