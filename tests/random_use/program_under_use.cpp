@@ -1,5 +1,6 @@
 #include "random_use/program_under_use.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -135,6 +136,9 @@ void ProgramUnderUse::start() {
   form_ = std::make_unique<Form1>(*state_, services_.services());
   ended_ = false;
   heldButton_ = 0;
+  // The test library keeps the buttons it pressed across windows; a shortened list may end with
+  // one down, and a scroll bar ignores a click while another button seems held.
+  QTestPrivate::qtestMouseButtons = Qt::NoButton;
   sprayDotsMayShow_ = false;
   form_->setProgramEnd([this] { ended_ = true; });
   form_->startUp(startPicturePath(folder_),
@@ -158,6 +162,9 @@ QList<QWidget*> ProgramUnderUse::otherWindows() const {
     if (window->isVisible() && window != form_.get() && window->windowType() != Qt::Popup &&
         window->windowType() != Qt::ToolTip)
       windows << window;
+  // The application keeps its windows in no fixed order; a run must pick from the same list.
+  std::sort(windows.begin(), windows.end(),
+            [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
   return windows;
 }
 
