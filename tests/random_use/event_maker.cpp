@@ -1,5 +1,6 @@
 #include "random_use/event_maker.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QAction>
@@ -20,6 +21,23 @@ QString typedText(testing::Dice& dice) {
   static const std::array<const char*, 9> kOdd = {"", "0", "-5", "abc", "40000", "12.5", " 7 ", "1e3", "999"};
   if (dice.chance(0.3)) return QString::fromLatin1(dice.pick(kOdd));
   return QString::number(dice.chance(0.5) ? dice.between(1, 64) : dice.between(1, 1000));
+}
+
+// The largest canvas side the run zooms to: the starting picture zoomed by six. The program
+// takes far larger pictures, in time that grows with them; the run checks every event against a
+// second, so it keeps to sizes that fit in one.
+constexpr float kLargestZoomedSide = 6000;
+
+// The commands of the menu tree, without the zooms past the largest side.
+QList<QAction*> commandsToChoose(ProgramUnderUse& program) {
+  const CanvasSession& session = program.form().context().session;
+  const float largest = std::max(session.baseScaleWidth, session.baseScaleHeight);
+  QList<QAction*> commands = program.menuCommands(&program.form());
+  commands.removeIf([&](const QAction* action) {
+    const QString name = action->objectName();
+    return name.startsWith(QLatin1String("mnux")) && name.mid(4).toInt() * largest > kLargestZoomedSide;
+  });
+  return commands;
 }
 
 QPoint pointIn(testing::Dice& dice, const QRect& rect) {
@@ -82,10 +100,10 @@ UseEvent EventMaker::mainWindowEvent(ProgramUnderUse& program) {
     event.y = dice_.between(0, kToolButtonHeight - 1);
   } else if (choice < 0.52) {
     event.kind = Kind::MenuCommand;
-    event.name = dice_.pick(program.menuCommands(&program.form()))->objectName();
+    event.name = dice_.pick(commandsToChoose(program))->objectName();
   } else if (choice < 0.64) {
     QList<QKeySequence> shortcuts;
-    for (QAction* action : program.menuCommands(&program.form()))
+    for (QAction* action : commandsToChoose(program))
       if (!action->shortcut().isEmpty()) shortcuts << action->shortcut();
     event.kind = Kind::Shortcut;
     event.name = dice_.pick(shortcuts).toString();

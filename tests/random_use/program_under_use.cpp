@@ -331,10 +331,11 @@ bool ProgramUnderUse::transientMarkMayShow() const {
 }
 
 std::optional<Fault> ProgramUnderUse::check(const EventTime& time) {
+  MainContext& context = form_->context();
   if (time.processorSeconds > kLongestEventSeconds || time.wallSeconds > kLongestEventWallSeconds)
     return Fault{Fault::Kind::Slow, "the event took " + std::to_string(time.processorSeconds) +
-                                        " s of processor time, " + std::to_string(time.wallSeconds) + " s in all"};
-  MainContext& context = form_->context();
+                                        " s of processor time, " + std::to_string(time.wallSeconds) + " s in all (" +
+                                        describeState(context).toStdString() + ")"};
   const DrawingSurface& canvas = context.surfaces.canvas;
   const DrawingSurface& mirror = context.surfaces.mirror;
   const QSize surfaceSize(canvas.width(), canvas.height());
