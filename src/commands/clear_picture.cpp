@@ -2,7 +2,7 @@
 
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 
@@ -11,8 +11,9 @@ void clearPicture(MainContext& context) {
   const Picture empty;
   context.surfaces.mirror.setPicture(empty);
   setCanvasPicture(context, empty);
-  // Otherwise the select tool's next press would bring the cleared picture back.
-  currentTool(context.state).pictureReplaced(context);
+  // Otherwise the select tool's next press would bring the cleared picture back, and a waiting
+  // text's outline would be taken away where it no longer is.
+  canvasPictureReplaced(context);
 }
 
 }  // namespace velmora

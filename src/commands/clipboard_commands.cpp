@@ -3,8 +3,8 @@
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
 #include "tools/picture_placement.h"
+#include "tools/picture_replaced.h"
 #include "tools/text_placement.h"
-#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -22,8 +22,9 @@ PixelRect selectionOnCanvas(const MainContext& context) {
 }
 
 // Puts the selected part of the committed picture on the clipboard; the canvas shows the
-// committed picture, without the dotted rectangle. A selection with nothing in it copies nothing
-// and changes nothing.
+// committed picture, without the dotted rectangle and without the outline of a text or picture
+// waiting to be placed, which the caller shows again. A selection with nothing in it copies
+// nothing and changes nothing.
 bool copyRect(MainContext& context, const PixelRect& rect) {
   if (rect.isEmpty()) return false;
   MainSurfaces& surfaces = context.surfaces;
@@ -47,7 +48,9 @@ void keepFillStyleForOutline(MainContext& context) {
 
 }  // namespace
 
-void copySelection(MainContext& context) { copyRect(context, selectionOnCanvas(context)); }
+void copySelection(MainContext& context) {
+  if (copyRect(context, selectionOnCanvas(context))) showPendingOutlines(context);
+}
 
 void cutSelection(MainContext& context) {
   const PixelRect rect = selectionOnCanvas(context);
@@ -60,7 +63,7 @@ void cutSelection(MainContext& context) {
   // Stays until the next tool-bar click sets the line style again.
   surfaces.canvas.setLineStyle(LineStyle::InsideSolid);
   // The select tool's next press puts selectionBase back: it must hold the white area.
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 void paste(MainContext& context) {
