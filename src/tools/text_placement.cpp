@@ -1,5 +1,7 @@
 #include "tools/text_placement.h"
 
+#include "tools/tool_table.h"
+
 namespace velmora {
 namespace {
 
@@ -69,6 +71,8 @@ void placePendingText(MainContext& context, CanvasPoint point) {
     surface.printText(session.pendingText);
   });
   context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+  // The select tool puts its saved picture back when it is left: it must hold the text.
+  currentTool(context.state).pictureReplaced(context);
 }
 
 void showPendingTextOutline(MainContext& context) {
