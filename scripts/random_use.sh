@@ -12,12 +12,15 @@ seeds=("$@")
 ((${#seeds[@]} > 0)) || seeds=(1 2 3)
 
 cmake --build "$build_dir" --target velmora_random_use_tests -j 2 >/dev/null
+# A copy, so that building again while the runs go on does not change what they run.
+program=$(mktemp)
+cp "$build_dir/tests/velmora_random_use_tests" "$program"
+trap 'rm -f "$program"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 status=0
 for seed in "${seeds[@]}"; do
   log=$(mktemp)
-  if VELMORA_RANDOM_USE_SEED=$seed VELMORA_RANDOM_USE_EVENTS=$events \
-      nice -n 19 "$build_dir/tests/velmora_random_use_tests" >"$log" 2>&1; then
+  if VELMORA_RANDOM_USE_SEED=$seed VELMORA_RANDOM_USE_EVENTS=$events nice -n 19 "$program" >"$log" 2>&1; then
     grep '^random use:' "$log"
   else
     status=1
