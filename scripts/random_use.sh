@@ -14,7 +14,7 @@ seeds=("$@")
 cmake --build "$build_dir" --target velmora_random_use_tests -j 2 >/dev/null
 # A copy, so that building again while the runs go on does not change what they run.
 program=$(mktemp)
-cp "$build_dir/tests/velmora_random_use_tests" "$program"
+install -m 700 "$build_dir/tests/velmora_random_use_tests" "$program"
 trap 'rm -f "$program"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 status=0
@@ -25,7 +25,7 @@ for seed in "${seeds[@]}"; do
   else
     status=1
     echo "random use: seed $seed FAILED"
-    sed -n '/seed [0-9]*, fault after event/,/which /p' "$log"
+    grep -q 'fault after event' "$log" && sed -n '/seed [0-9]*, fault after event/,/which /p' "$log" || tail -n 20 "$log"
   fi
   rm -f "$log"
 done
