@@ -1,5 +1,6 @@
 #include "tools/text_placement.h"
 
+#include "tools/outline_box.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -9,21 +10,11 @@ namespace {
 constexpr float kOffCanvas = 7000000;
 
 // The rectangle the text covers at the anchor, drawn inverted: drawn a second time, it is gone.
-// Always solid and one pixel wide: the select tool makes the canvas's lines dotted and the pen
-// width may change while the text waits, and an outline taken away in another style than it was
-// drawn in would leave pixels behind.
 void toggleOutline(MainContext& context) {
   DrawingSurface& canvas = context.surfaces.canvas;
   const CanvasSession& session = context.session;
-  const LineStyle lineStyle = canvas.lineStyle();
-  const int penWidth = canvas.penWidth();
-  canvas.setLineStyle(LineStyle::Solid);
-  canvas.setPenWidth(1);
-  canvas.setDrawMode(DrawMode::Invert);
-  canvas.box(session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
-             session.anchorY + canvas.textHeight(session.pendingText));
-  canvas.setLineStyle(lineStyle);
-  canvas.setPenWidth(penWidth);
+  invertOutlineBox(canvas, session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
+                   session.anchorY + canvas.textHeight(session.pendingText));
 }
 
 }  // namespace
