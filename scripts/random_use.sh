@@ -21,7 +21,7 @@ status=0
 for seed in "${seeds[@]}"; do
   log=$(mktemp)
   if VELMORA_RANDOM_USE_SEED=$seed VELMORA_RANDOM_USE_EVENTS=$events nice -n 19 "$program" >"$log" 2>&1; then
-    grep '^random use:' "$log"
+    grep '^random use:' "$log" | tail -n 1
   else
     status=1
     echo "random use: seed $seed FAILED"

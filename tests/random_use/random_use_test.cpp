@@ -68,6 +68,12 @@ TEST(RandomUse, TheMainWindowKeepsItsCanvasAndMirrorAlikeAndAnswersEveryEventWit
   EventMaker maker(seed);
   UseEvents events;
   EventTime longest;
+  const auto figures = [&](const char* what) {
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "random use: seed " << seed << ", " << events.size() << " events" << what << ", " << total << " s, "
+              << double(events.size()) / total << " events/s, longest event " << longest.wallSeconds << " s ("
+              << longest.processorSeconds << " s of processor time)" << std::endl;
+  };
   {
     EventWatch watch(120);
     for (std::size_t i = 0; i < eventCount; ++i) {
@@ -82,12 +88,11 @@ TEST(RandomUse, TheMainWindowKeepsItsCanvasAndMirrorAlikeAndAnswersEveryEventWit
         const UseEvents shortest = shrink(events, fault->kind, shrinkSeconds);
         FAIL() << report(seed, events.size(), *fault, shortest);
       }
+      // A long run tells how far it is.
+      if (events.size() % 100000 == 0 && events.size() < eventCount) figures(" so far");
     }
   }
-  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << "random use: seed " << seed << ", " << eventCount << " events, " << total << " s, "
-            << double(eventCount) / total << " events/s, longest event " << longest.wallSeconds << " s ("
-            << longest.processorSeconds << " s of processor time)" << std::endl;
+  figures("");
 }
 
 }  // namespace
