@@ -7,6 +7,7 @@
 #include "platform/ico_decoder.h"
 #include "platform/ico_encoder.h"
 #include "platform/picture_file_kind.h"
+#include "platform/picture_head_check.h"
 #include "platform/picture_image.h"
 #include "platform/picture_load_reasons.h"
 #include "platform/qt_picture_reader.h"
@@ -45,7 +46,7 @@ FileResult nothingToSave() { return FileResult::failure(QStringLiteral("There is
 PictureLoad loadPictureFile(const QString& path) {
   if (path.isEmpty()) return {};
   QString error;
-  const FileBytes file = FileBytes::read(path, error);
+  const FileBytes file = FileBytes::read(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
   return decodeBytes(file.bytes());
 }
