@@ -3,8 +3,8 @@
 #include "core/exit_sequence.h"
 #include "core/pen_width.h"
 #include "core/startup.h"
+#include "fresh_main.h"
 #include "fuzz_support.h"
-#include "support/main_fixture.h"
 
 #include <QFile>
 
@@ -13,7 +13,7 @@ using namespace velmora;
 namespace {
 
 QByteArray settingsWrittenAfterStart(const QString& settingsFile) {
-  testing::MainFixture f;
+  testing::MainFixture& f = fuzz::freshMain();
   startUp(f.context, {}, {settingsFile, fuzz::scratchPath(QStringLiteral("no-stamp.dat"))});
   const EditorState& s = f.state;
   const DrawingSurface& canvas = f.surfaces.picture1;

@@ -2,9 +2,9 @@
 // limit, and the stamp file exit writes loads back to the same pixels.
 #include "core/exit_sequence.h"
 #include "core/startup.h"
+#include "fresh_main.h"
 #include "fuzz_support.h"
 #include "platform/picture_limits.h"
-#include "support/main_fixture.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ using namespace velmora;
 namespace {
 
 Picture stampAfterStart(const QString& stampFile) {
-  testing::MainFixture f;
+  testing::MainFixture& f = fuzz::freshMain();
   startUp(f.context, {}, {fuzz::scratchPath(QStringLiteral("no-settings.ini")), stampFile});
   return f.surfaces.stampicon;
 }
@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString input = fuzz::scratchPath(QStringLiteral("stamp.dat"));
   fuzz::writeScratchFile(input, {data, size});
-  testing::MainFixture f;
+  testing::MainFixture& f = fuzz::freshMain();
   startUp(f.context, {}, {fuzz::scratchPath(QStringLiteral("no-settings.ini")), input});
-  const Picture& stamp = f.surfaces.stampicon;
+  const Picture stamp = f.surfaces.stampicon;
   if (stamp.isEmpty() || !fitsPictureLimit(stamp.width(), stamp.height())) fuzz::fail("no stamp, or one over the limit");
 
   const QString written = fuzz::scratchPath(QStringLiteral("written-stamp.dat"));

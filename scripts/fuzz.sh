@@ -12,6 +12,8 @@ VELMORA_BUILD_DIR="$build" "$root/scripts/build.sh" -DVELMORA_FUZZ=ON -DVELMORA_
 
 testdata="$root/../shared/testdata"
 export QT_QPA_PLATFORM=offscreen
+# The targets write their files to a memory file system where there is one: no disk syncs.
+[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 mkdir -p "$build/findings"
 status=0
 for target in picture_load settings_file stamp_file save_load; do
