@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds Velmora in build/ (or the folder given by VELMORA_BUILD_DIR), passing
-# any arguments on to CMake.
+# any arguments on to CMake. Where ccache is installed it is used, with paths taken relative to
+# this folder so that clones in different places share what was compiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${VELMORA_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$PWD
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
