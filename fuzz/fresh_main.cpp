@@ -8,14 +8,14 @@ testing::MainFixture& freshMain() {
   static const CanvasSession session = main->session;
   static const MainControls controls = main->controls;
   static const Picture stamp = main->surfaces.stampicon;
-  static const Colour fill = main->surfaces.picture1.fillColour();
-  static const FillStyle style = main->surfaces.picture1.fillStyle();
-  static const int pen = main->surfaces.picture1.penWidth();
+  static const Colour fill = main->surfaces.canvas.fillColour();
+  static const FillStyle style = main->surfaces.canvas.fillStyle();
+  static const int pen = main->surfaces.canvas.penWidth();
   main->state = state;
   main->session = session;
   main->controls = controls;
   main->surfaces.stampicon = stamp;
-  for (DrawingSurface* surface : {&main->surfaces.picture1, &main->surfaces.mem}) {
+  for (DrawingSurface* surface : {&main->surfaces.canvas, &main->surfaces.mirror}) {
     surface->setFillColour(fill);
     surface->setFillStyle(style);
     surface->setPenWidth(pen);

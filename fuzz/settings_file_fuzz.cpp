@@ -16,12 +16,12 @@ QByteArray settingsWrittenAfterStart(const QString& settingsFile) {
   testing::MainFixture& f = fuzz::freshMain();
   startUp(f.context, {}, {settingsFile, fuzz::scratchPath(QStringLiteral("no-stamp.dat"))});
   const EditorState& s = f.state;
-  const DrawingSurface& canvas = f.surfaces.picture1;
+  const DrawingSurface& canvas = f.surfaces.canvas;
   if (canvas.penWidth() < kMinPenWidth || canvas.penWidth() > kMaxPenWidth) fuzz::fail("pen width out of range");
   if (s.sprayThickness < 0 || s.sprayThickness > 15 || s.sprayDensity < 0 || s.sprayDensity > 20) {
     fuzz::fail("spray options out of range");
   }
-  if (int(canvas.fillStyle()) < 0 || int(canvas.fillStyle()) >= kFillStyleCount || canvas.fillStyle() != f.surfaces.mem.fillStyle()) {
+  if (int(canvas.fillStyle()) < 0 || int(canvas.fillStyle()) >= kFillStyleCount || canvas.fillStyle() != f.surfaces.mirror.fillStyle()) {
     fuzz::fail("fill style out of range or canvas and mirror differ");
   }
   const QString written = fuzz::scratchPath(QStringLiteral("written.ini"));

@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils xclip
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "iconedit/icon_editor_services.h"
 #include "model/services.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_common_dialog.h"
@@ -22,8 +23,12 @@ struct QtServices {
   QtClipboard clipboard;
   QtPointers pointers;
   SeededRandom random;
+  // The icon editor's own dialog object and message boxes.
+  QtCommonDialog iconEditorDialog{nullptr, printer};
+  QtMessageBox iconEditorMessageBox{nullptr};
 
   Services services() { return {dialog, messageBox, inputBox, clipboard, printer, pointers, random}; }
+  IconEditorServices iconEditorServices() { return {iconEditorDialog, iconEditorMessageBox}; }
 
   // The window is made after the services: show the dialogs over it and the pointers on its
   // canvas.
@@ -32,6 +37,8 @@ struct QtServices {
     messageBox.setParentWidget(window);
     inputBox.setParentWidget(window);
     pointers.setCanvas(canvas);
+    iconEditorDialog.setParentWidget(window);
+    iconEditorMessageBox.setParentWidget(window);
   }
 };
 

@@ -14,7 +14,10 @@ void openPicture(MainContext& context) {
   if (!dialog.showOpen()) return;
   const QString path = dialog.fileName;
   dialog.fileName.clear();
+  openPictureFile(context, path);
+}
 
+void openPictureFile(MainContext& context, const QString& path) {
   const PictureLoad load = loadPictureFile(path);
   if (!load.ok()) {
     context.services.messageBox.warn(couldNotOpenMessage(path, load.error));

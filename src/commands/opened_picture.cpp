@@ -2,7 +2,7 @@
 
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ void showOpenedPicture(MainContext& context, const Picture& picture) {
   setCanvasPicture(context, picture);
   surfaces.mirror.setPicture(picture);
   takeUndoSnapshot(surfaces);
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
   context.session.baseScaleHeight = float(surfaces.canvas.height());
   context.session.baseScaleWidth = float(surfaces.canvas.width());
 }

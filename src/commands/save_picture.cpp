@@ -2,12 +2,12 @@
 
 #include "commands/file_messages.h"
 #include "commands/picture_file_types.h"
-#include "platform/pictures/picture_file.h"
+#include "platform/pictures/named_picture_save.h"
 
 namespace velmora {
 
 bool saveCommittedPicture(MainContext& context, const QString& path) {
-  const FileResult result = saveBitmapFile(context.surfaces.mirror.image(), path);
+  const FileResult result = savePictureUnderName(context.surfaces.mirror.image(), path);
   if (!result.ok()) context.services.messageBox.warn(couldNotSaveMessage(path, result.error));
   return result.ok();
 }

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// Saves the committed picture (the mirror) as a 24-bit BMP under the name, whatever its extension.
+// Saves the committed picture (the mirror) under the name: an icon file for a name ending in
+// ".ico" (at most 256 x 256 pixels), a 24-bit BMP otherwise.
 // A failure is shown to the user with the file's name and the reason; the old file stays.
 bool saveCommittedPicture(MainContext& context, const QString& path);
 

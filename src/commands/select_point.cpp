@@ -1,6 +1,7 @@
 #include "commands/select_point.h"
 
 #include "model/point_marker.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -11,6 +12,9 @@ constexpr int kButtonsClearedBySelectPoint = 9;
 }  // namespace
 
 void selectPoint(MainContext& context) {
+  // Leaving the select tool this way gives up its rectangle as a tool-bar click does; a
+  // selection left active would make the next flip or invert put back a stale picture.
+  currentTool(context.state).left(context);
   MainControls& controls = context.controls;
   placeMarkerAtPoint(controls, context.state);
   for (int i = 0; i < kButtonsClearedBySelectPoint; ++i) controls.toolButtonDown[i] = false;

@@ -2,7 +2,7 @@
 
 #include "commands/busy_pointer.h"
 #include "model/canvas_size.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -15,7 +15,7 @@ void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
   keep = surfaces.mirror.image();
   setCanvasPicture(context, restore);
   surfaces.mirror.setPicture(restore);
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "commands/busy_pointer.h"
 #include "model/canvas_size.h"
 #include "platform/pictures/picture_limits.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
+#include "tools/text_placement.h"
 
 namespace velmora {
 namespace {
@@ -38,13 +39,14 @@ void zoom(MainContext& context, int factor) {
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
     surface.paintPicture(committed, 0, 0, double(width), double(height));
   });
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 void repaintCanvas(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
   // The mirror keeps what is drawn on it, so its image already is its whole picture.
   context.surfaces.canvas.paintPicture(context.surfaces.mirror.image(), 0, 0);
+  showPendingTextOutline(context);
 }
 
 }  // namespace velmora

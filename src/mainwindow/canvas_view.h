@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "mainwindow/surface_view.h"
+#include "widgets/surface_view.h"
 #include "model/main_controls.h"
 #include "platform/raster/drawing_surface.h"
 #include "tools/canvas_mouse.h"
+#include "widgets/surface_view.h"
 
 namespace velmora {
 

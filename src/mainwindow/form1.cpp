@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -9,14 +10,19 @@
 #include "commands/zoom.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
+#include "mainwindow/about_window.h"
+#include "mainwindow/attributes_dialog.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/colour_box.h"
-#include "mainwindow/surface_view.h"
+#include "mainwindow/resize_dialog.h"
 #include "mainwindow/tool_bar.h"
 #include "model/canvas_size.h"
 #include "options/box_options_window.h"
 #include "options/fill_options_window.h"
+#include "options/spray_options_window.h"
 #include "platform/raster/pixel_format.h"
+#include "stamps/stamp_options_window.h"
+#include "widgets/surface_view.h"
 
 namespace velmora {
 namespace {
@@ -74,16 +80,26 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
       }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
+  setAcceptDrops(true);
   buildControls();
   buildDrawingControls();
   connectSwatches();
   boxOptions_ = new BoxOptionsWindow(state_, this);
   fillOptions_ = new FillOptionsWindow(state_, this);
+  sprayOptions_ = new SprayOptionsWindow(state_, services_.random, this);
+  const auto showHelp = [this](const QString& text) { handle([&] { controls_.help = text; }); };
+  stampOptions_ = new StampOptionsWindow(context_, showHelp, this);
+  resizeDialog_ = new ResizeDialog(context_, this);
+  attributesDialog_ = new AttributesDialog(context_, this);
+  for (SizeDialog* dialog : {static_cast<SizeDialog*>(resizeDialog_), static_cast<SizeDialog*>(attributesDialog_)})
+    dialog->onChange = [this] { refresh(); };
+  about_ = new AboutWindow(this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
+  services_.clipboard.setChangeHandler([this] { handle([this] { showPasteCommand(context_); }); });
   refresh();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() { services_.clipboard.setChangeHandler({}); }
 
 void Form1::buildControls() {
   auto* client = new QWidget(this);
@@ -92,6 +108,9 @@ void Form1::buildControls() {
   palette.setColor(QPalette::Window, kFormBackground);
   client->setPalette(palette);
   setCentralWidget(client);
+  // Moves over the window's own background, outside every control, empty the help line.
+  client->setMouseTracking(true);
+  client->installEventFilter(this);
   // Everything is placed at fixed spots; the window is never smaller than what they need.
   client->setMinimumSize(kClientWidth, kClientHeight);
 
@@ -185,6 +204,8 @@ void Form1::refresh() {
   menus_.refresh(controls_);
 }
 
+void Form1::showStampOptions() { stampOptions_->showOptions(); }
+
 void Form1::exitProgram() {
   if (runExit(context_, paths_) == ExitOutcome::Stay) return;
   ending_ = true;
@@ -194,6 +215,10 @@ void Form1::exitProgram() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && (watched == verticalBar_ || watched == horizontalBar_))
     handle([this] { scrollBarFocused(context_); });
+  // Moves that a control leaves reach the background too; only the background's own empty it.
+  if (event->type() == QEvent::MouseMove && watched == centralWidget() &&
+      !centralWidget()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    handle([this] { controls_.help.clear(); });
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include "commands/edit_menu.h"
+#include "iconedit/icon_editor_services.h"
 #include "lifecycle/settings_paths.h"
-#include "mainwindow/menu_table.h"
 #include "model/main_context.h"
+#include "widgets/menu_table.h"
 
 class QLabel;
 class QScrollBar;
@@ -15,6 +19,7 @@ namespace velmora {
 
 class CanvasView;
 class ColourBox;
+class IconEditorWindow;
 class SurfaceView;
 class ToolBar;
 
@@ -35,17 +40,29 @@ class Form1 : public QMainWindow {
   // What ending the program means; tests replace it.
   void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
+  // The icon editor's own dialog and message boxes; without them it shares the main window's.
+  void setIconEditorServices(const IconEditorServices& services) { iconEditorServices_.emplace(services); }
+
   // Shows the state of the records and the damaged parts of the surfaces.
   void refresh();
+
+  // Opens the Stamp Tool Options window, or brings it forward when it is open.
+  void showStampOptions();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A picture file dropped on the window (form1_drop.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // Every event ends by bringing Copy and Cut up to date, so that their shortcuts follow the
+  // selection at once.
   template <typename Handler>
   void handle(Handler&& handler) {
     handler();
+    showSelectionCommands(context_);
     refresh();
   }
   void buildControls();
@@ -55,13 +72,27 @@ class Form1 : public QMainWindow {
   void buildDrawingControls();
   // The colour swatches' clicks and help (form1_swatches.cpp).
   void connectSwatches();
+  // File > Icon Editor: opens a fresh icon editor, or brings the open one forward
+  // (form1_icon_editor.cpp).
+  void showIconEditor();
   // The menu tree, top to bottom (form1_menus.cpp).
   std::vector<MenuRow> menuRows();
+  // Resize and Attributes: Undo will go back to the picture from before the dialog.
+  void openSizeDialog(class SizeDialog* dialog);
+  // Runs a menu item as choosing it would; nothing when the item is not there.
+  void runMenuItem(const char* name);
 
   ToolBar* toolBar_ = nullptr;  // Toolbar1
   MenuTable menus_;
   class BoxOptionsWindow* boxOptions_ = nullptr;   // Form2
   class FillOptionsWindow* fillOptions_ = nullptr;  // filltyp
+  class SprayOptionsWindow* sprayOptions_ = nullptr;  // sprayop
+  class StampOptionsWindow* stampOptions_ = nullptr;  // stamper
+  QPointer<IconEditorWindow> iconEditor_;           // frmicon, gone once closed
+  std::optional<IconEditorServices> iconEditorServices_;
+  class ResizeDialog* resizeDialog_ = nullptr;       // resize
+  class AttributesDialog* attributesDialog_ = nullptr;  // Attributes
+  class AboutWindow* about_ = nullptr;               // About
 
   EditorState& state_;
   CanvasSession session_;

@@ -19,6 +19,7 @@ struct CanvasSession {
   Picture selectionBase;  // the committed picture without the select rectangle
   bool textPending = false;
   QString pendingText;
+  bool pressPlacedText = false;  // the press only placed the text: its release is not the tool's
   bool pastePending = false;
   FillStyle savedFillStyle = FillStyle::Solid;
 };

@@ -4,6 +4,8 @@
 #include "model/plain_decimal.h"
 #include "model/point_marker.h"
 #include "model/undo_snapshot.h"
+#include "tools/picture_placement.h"
+#include "tools/text_placement.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -56,6 +58,12 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
 
   context.controls.undoEnabled = true;
   surfaces.canvas.setDrawMode(DrawMode::Invert);
+  if (context.session.textPending) {
+    placePendingText(context, point);
+    context.session.pressPlacedText = true;
+    return;
+  }
+  if (context.session.pastePending) placePicture(context);
   setPenColours(surfaces, state.leftColor);
   if (state.pointPicking == 1) {
     state.pointX = point.x;
@@ -74,12 +82,23 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
+  if (context.session.textPending) moveTextOutline(context, point);
+  if (context.session.pastePending) movePlacementOutline(context, point);
+  currentTool(context.state).moved(context, point, mouse.button);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }
 
 void canvasRelease(MainContext& context, const CanvasMouse& mouse) {
-  context.surfaces.canvas.setDrawMode(DrawMode::Copy);
+  CanvasSession& session = context.session;
+  // The outline goes on following the pointer, and it is drawn inverted.
+  context.surfaces.canvas.setDrawMode(session.textPending ? DrawMode::Invert : DrawMode::Copy);
   context.state.buttonHeld = 0;
+  // A press that only placed text set no anchor for the tool: its release step would draw a
+  // line or shape between the outline's last place and a point of an earlier press.
+  if (session.pressPlacedText) {
+    session.pressPlacedText = false;
+    return;
+  }
   currentTool(context.state).release(context, pointOf(mouse));
 }
 

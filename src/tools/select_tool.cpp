@@ -1,6 +1,8 @@
 // Select (code 10). While it is current, selectionBase holds the committed picture without the
 // dotted select rectangle, and the canvas draws dotted lines.
 #include "model/canvas_size.h"
+#include "tools/select_outline.h"
+#include "tools/text_placement.h"
 #include "tools/tool.h"
 
 namespace velmora {
@@ -16,7 +18,27 @@ class SelectTool final : public Tool {
   // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
   void left(MainContext& context) const override {
     setCanvasPicture(context, context.session.selectionBase);
+    showPendingTextOutline(context);
     context.session.selectionActive = false;
+  }
+  // The old rectangle goes by putting the clean picture back on both surfaces; a new selection
+  // starts at the press point.
+  void press(MainContext& context, CanvasPoint point) const override {
+    const Picture& base = context.session.selectionBase;
+    context.surfaces.mirror.setPicture(base);
+    setCanvasPicture(context, base);
+    context.session.anchorX = point.x;
+    context.session.anchorY = point.y;
+  }
+  // The canvas is in invert mode: drawing the rectangle again takes it away, then it is drawn to
+  // the pointer. A press without a drag draws none and leaves selectionActive as it was.
+  void drag(MainContext& context, CanvasPoint point) const override {
+    CanvasSession& session = context.session;
+    session.selectionActive = true;
+    drawSelectOutline(context);
+    session.lastX = point.x;
+    session.lastY = point.y;
+    drawSelectOutline(context);
   }
   // Leaving the tool (or its next press) puts selectionBase back on the canvas; retaking it here
   // keeps that from bringing back the picture from before the command.

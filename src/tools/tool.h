@@ -27,12 +27,15 @@ class Tool {
   virtual void left(MainContext&) const {}
   // The press, once the pen colours are set and the last point is the press point.
   virtual void press(MainContext&, CanvasPoint) const {}
+  // Every move over the canvas, with the buttons that the move reports (0 for none), before the
+  // drag step; it goes by those buttons, not by whether a press was seen.
+  virtual void moved(MainContext&, CanvasPoint, int /*buttons*/) const {}
   // A move while the button is held.
   virtual void drag(MainContext&, CanvasPoint) const {}
   // The release, with the canvas back in copy mode.
   virtual void release(MainContext&, CanvasPoint) const {}
-  // A command replaced the committed picture or changed its size (open, zoom, undo, redo) while
-  // this tool is current.
+  // A command replaced the committed picture or changed its size (open, zoom, undo, redo, resize,
+  // attributes) while this tool is current.
   virtual void pictureReplaced(MainContext&) const {}
 };
 

@@ -6,19 +6,18 @@ namespace velmora {
 const Tool& freehandTool();
 const Tool& lineTool();
 const Tool& circleTool();
+const Tool& sprayTool();
 const Tool& retrieveColourTool();
 const Tool& floodFillTool();
 const Tool& multiLineTool();
 const Tool& boxTool();
+const Tool& textTool();
 const Tool& selectTool();
 const Tool& stampTool();
 
 namespace {
 
 const Tool kNoSteps{};
-
-// The spray and text tools have no steps of their own yet.
-const Tool& toolWithoutSteps() { return kNoSteps; }
 
 struct ToolRow {
   ToolCode code;
@@ -30,12 +29,12 @@ constexpr ToolRow kToolTable[] = {
     {ToolCode::Freehand, freehandTool},
     {ToolCode::Line, lineTool},
     {ToolCode::Circle, circleTool},
-    {ToolCode::Spray, toolWithoutSteps},
+    {ToolCode::Spray, sprayTool},
     {ToolCode::RetrieveColour, retrieveColourTool},
     {ToolCode::FloodFill, floodFillTool},
     {ToolCode::MultiLine, multiLineTool},
     {ToolCode::Box, boxTool},
-    {ToolCode::Text, toolWithoutSteps},
+    {ToolCode::Text, textTool},
     {ToolCode::Select, selectTool},
     {ToolCode::Stamp, stampTool},
 };

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/velmora_app.h"
+#include "desktop/app_icon.h"
 #include "mainwindow/canvas_view.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "support/canvas_pictures.h"
+#include "support/pixel_compare.h"
 #include "support/testdata.h"
 
 namespace velmora {
@@ -31,6 +34,28 @@ TEST(VelmoraApp, APictureOnTheCommandLineOpensMaximisedOnTheCanvas) {
   ASSERT_EQ(shown.size(), QSize(expected.picture.width(), expected.picture.height()));
   for (const auto& [x, y] : {std::pair{0, 0}, {60, 30}, {expected.picture.width() - 1, expected.picture.height() - 1}})
     EXPECT_EQ(shown.pixel(x, y) | kOpaque, expected.picture.pixels()->row(y)[x]) << x << "," << y;
+  window.setProgramEnd([] {});
+}
+
+// A file manager passes the file as one argument, blanks and all.
+TEST(VelmoraApp, OneArgumentWithBlanksOpensThatFileWithTheInstalledIcon) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("holiday  pictures")));
+  const QString picture = dir.filePath(QStringLiteral("holiday  pictures/the beach.bmp"));
+  const Picture expected = testing::patternPicture(30, 20);
+  ASSERT_TRUE(saveBitmapFile(expected, picture).ok());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  VelmoraApp app({picture});
+  QDir::setCurrent(previous);
+
+  Form1& window = app.mainWindow();
+  EXPECT_TRUE(testing::samePixels(window.context().surfaces.mirror.image(), expected));
+  for (const int size : kAppIconSizes) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              appIconImage(size));
+  }
   window.setProgramEnd([] {});
 }
 

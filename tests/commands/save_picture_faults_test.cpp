@@ -18,7 +18,7 @@ class SavePictureFault : public ::testing::TestWithParam<SaveFault> {};
 TEST_P(SavePictureFault, WarnsWithTheNameAndReasonAndKeepsTheOldFile) {
   const test::SaveUnderFault outcome = test::saveUnderFault(GetParam(), [](const QString& path) {
     MainFixture f;
-    f.surfaces.mem.resize(60, 40);
+    f.surfaces.mirror.resize(60, 40);
     f.scripted.dialog.answers = {DialogAnswer::file(path)};
     const bool saved = savePictureAs(f.context);
     const auto& warnings = f.scripted.messageBox.warnings;

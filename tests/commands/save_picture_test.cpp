@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -53,11 +55,11 @@ class SavePicture : public ::testing::Test {
   MainFixture f;
 };
 
-TEST_F(SavePicture, WritesTheMirrorAsA24BitBitmapWhateverTheTypeOrName) {
+TEST_F(SavePicture, WritesTheMirrorAsA24BitBitmapWhateverTheTypeForANameNotOfAnIcon) {
   const struct {
     const char* name;
     std::optional<int> filterIndex;
-  } cases[] = {{"picture.bmp", std::nullopt}, {"picture-icons-entry.bmp", 2}, {"picture.ico", std::nullopt}};
+  } cases[] = {{"picture.bmp", std::nullopt}, {"picture-icons-entry.bmp", 2}, {"picture", 2}, {"picture.ico.bak", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     f.scripted.dialog.answers = {DialogAnswer::file(path(c.name), c.filterIndex)};
@@ -71,6 +73,42 @@ TEST_F(SavePicture, WritesTheMirrorAsA24BitBitmapWhateverTheTypeOrName) {
     EXPECT_EQ(shown.filterIndex, 1);
   }
   EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+}
+
+TEST_F(SavePicture, ANameEndingInIcoGetsAnIconThatQtAndImageMagickRead) {
+  const QString icon = path("picture.ICO");
+  f.scripted.dialog.answers = {DialogAnswer::file(icon)};
+
+  EXPECT_TRUE(savePictureAs(f.context));
+
+  EXPECT_EQ(readFile(icon).left(4), QByteArray::fromHex("00000100"));
+  const QImage byQt(icon, "ICO");
+  EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), byQt.convertToFormat(QImage::Format_RGB32)));
+  const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+  if (identify.isEmpty()) GTEST_SKIP() << "ImageMagick's identify is not installed";
+  QProcess run;
+  run.start(identify, {icon});
+  ASSERT_TRUE(run.waitForFinished());
+  EXPECT_EQ(run.exitCode(), 0);
+  EXPECT_TRUE(run.readAllStandardOutput().contains(" ICO 5x3 ")) << "identify does not see a 5 x 3 icon";
+}
+
+TEST_F(SavePicture, AnIconOverTwoHundredFiftySixPixelsIsRefusedAndNothingWritten) {
+  for (const QSize size : {QSize(257, 8), QSize(8, 257)}) {
+    const QString icon = path("large.ico");
+    f.surfaces.mirror.resize(size.width(), size.height());
+    f.scripted.dialog.answers = {DialogAnswer::file(icon)};
+
+    EXPECT_FALSE(savePictureAs(f.context));
+
+    EXPECT_FALSE(QFile::exists(icon));
+    ASSERT_FALSE(f.scripted.messageBox.warnings.empty());
+    EXPECT_TRUE(f.scripted.messageBox.warnings.back().contains(QStringLiteral("at most 256 x 256 pixels")));
+  }
+  f.surfaces.mirror.resize(256, 256);
+  f.scripted.dialog.answers = {DialogAnswer::file(path("largest.ico"))};
+  EXPECT_TRUE(savePictureAs(f.context));
+  EXPECT_EQ(QImage(path("largest.ico"), "ICO").size(), QSize(256, 256));
 }
 
 TEST_F(SavePicture, TheNameStaysForTheNextDialogUntilAnOpenEmptiesIt) {

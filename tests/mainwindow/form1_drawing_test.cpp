@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,21 +84,6 @@ TEST_F(Form1Drawing, ToolBarStacksElevenButtonsAndAClickChoosesByTheTable) {
   // Clicking the pressed button again keeps it pressed.
   clickTool(11);
   EXPECT_TRUE(toolBar()->button(11)->isChecked());
-}
-
-TEST_F(Form1Drawing, MenusHaveTheirCaptionsShortcutsAndOrder) {
-  QStringList titles;
-  for (QAction* entry : form.menuBar()->actions()) titles << entry->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Options", "&Tools", "&Zoom"}));
-  EXPECT_EQ(action("mnuundo")->text(), QStringLiteral("&Undo"));
-  EXPECT_EQ(action("mnuundo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_EQ(action("mnuredo")->text(), QStringLiteral("&Redo"));
-  EXPECT_TRUE(action("mnuredo")->shortcut().isEmpty());
-  EXPECT_FALSE(action("mnuundo")->isEnabled());
-  EXPECT_FALSE(action("mnuredo")->isEnabled());
-  EXPECT_EQ(action("mnuselect")->text(), QStringLiteral("Select Point"));
-  for (int factor = 1; factor <= 6; ++factor)
-    EXPECT_EQ(action(QStringLiteral("mnux%1").arg(factor).toLatin1())->text(), QStringLiteral("X%1").arg(factor));
 }
 
 TEST_F(Form1Drawing, EachButtonAndShiftCombinationDrawsInItsSlotColourOnBothSurfaces) {

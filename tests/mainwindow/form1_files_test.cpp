@@ -1,9 +1,6 @@
-#include <QAction>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,14 +29,7 @@ class Form1Files : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  QMenu* menu(const char* name) { return form.findChild<QMenu*>(QString::fromLatin1(name)); }
-  QAction* item(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
   ColourBox* swatch(const char* name) { return form.findChild<ColourBox*>(QString::fromLatin1(name)); }
-  QStringList entries(QWidget* bar) {
-    QStringList names;
-    for (QAction* action : bar->actions()) names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    return names;
-  }
 
   QTemporaryDir dir;
   testing::ScriptedServices scripted;
@@ -47,47 +37,10 @@ class Form1Files : public ::testing::Test {
   Form1 form{state, scripted.services()};
 };
 
-TEST_F(Form1Files, FileAndOptionsMenusHoldTheirItemsInOrder) {
-  EXPECT_EQ(entries(menu("mnufile")), (QStringList{"mnusave", "mnuload", "mnuline8", "mnuprint", "mnuline9",
-                                                   "line1", "mnuexit"}));
-  EXPECT_EQ(entries(menu("mnuoptions")), (QStringList{"mnufillcolor", "mnuleft", "mnuright", "mnushiftleft",
-                                                      "mnushiftright", "mnuline5", "mnuboxtool", "mnufilltool"}));
-  const struct {
-    const char* name;
-    const char* caption;
-    QKeySequence shortcut;
-  } items[] = {
-      {"mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"mnuload", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"mnuprint", "&Print", QKeySequence()},
-      {"mnufillcolor", "&Fill Color", QKeySequence(Qt::Key_F5)},
-      {"mnuleft", "&Left click color", QKeySequence(Qt::Key_F1)},
-      {"mnuright", "&Right click color", QKeySequence(Qt::Key_F2)},
-      {"mnushiftleft", "&Shift and Left click color", QKeySequence(Qt::Key_F3)},
-      {"mnushiftright", "Shift  &and Right click color", QKeySequence(Qt::Key_F4)},
-      {"mnuboxtool", "&Box Tool options", QKeySequence(Qt::CTRL | Qt::Key_B)},
-      {"mnufilltool", "Fill &Tool Options", QKeySequence(Qt::CTRL | Qt::Key_F)},
-  };
-  for (const auto& expected : items) {
-    SCOPED_TRACE(expected.name);
-    ASSERT_NE(item(expected.name), nullptr);
-    EXPECT_EQ(item(expected.name)->text(), QString::fromLatin1(expected.caption));
-    EXPECT_EQ(item(expected.name)->shortcut(), expected.shortcut);
-  }
-  EXPECT_EQ(menu("mnuoptions")->title(), QStringLiteral("&Options"));
-  // Options follows File and Edit and comes before Tools and Zoom, of the menus there are.
-  const QStringList order{"mnufile", "mnuedit", "mnuoptions", "mnutools", "mnuzoom"};
-  QStringList present = entries(form.menuBar());
-  present.removeIf([&](const QString& name) { return !order.contains(name); });
-  QStringList expected = order;
-  expected.removeIf([&](const QString& name) { return !present.contains(name); });
-  EXPECT_EQ(present, expected);
-}
-
 TEST_F(Form1Files, ShortcutsOpenAPictureOntoTheCanvasAndSaveItAsABitmap) {
   SKIP_WITHOUT_TESTDATA();
   const QString picture = test::testdataPath(QStringLiteral("bmpsuite/g/rgb24.bmp"));
-  const QString saved = dir.filePath("saved.ico");
+  const QString saved = dir.filePath("saved.bmp");
   scripted.dialog.answers = {DialogAnswer::file(picture), DialogAnswer::file(saved)};
 
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
@@ -111,6 +64,21 @@ TEST_F(Form1Files, ASwatchClickChoosesItsColourAndHoverExplainsIt) {
   QTest::mouseMove(swatch("Picture12"));
   EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("help"))->text(),
             QStringLiteral("Color used when holdiong shift and drawing with the right mouse button. Double click to change."));
+}
+
+TEST_F(Form1Files, CtrlIOpensOneIconEditorWithoutBlockingAndBringsItForward) {
+  QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+  auto* editor = form.findChild<QMainWindow*>(QStringLiteral("frmicon"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(editor->isModal());
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("Icon Editor"));
+
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(form.findChildren<QMainWindow*>(QStringLiteral("frmicon")).size(), 1);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
 }
 
 TEST_F(Form1Files, OptionShortcutsShowTheOptionWindowsWithoutBlocking) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -104,10 +105,14 @@ class FakeClipboard final : public Clipboard {
   // As from the desktop's clipboard: always a bitmap, an icon's transparency dropped.
   Picture picture() const override;
   QString text() const override { return text_.value_or(QString()); }
+  void setChangeHandler(std::function<void()> changed) override { changed_ = std::move(changed); }
 
  private:
+  void tellChanged() const;
+
   Picture picture_;
   std::optional<QString> text_;
+  std::function<void()> changed_;
 };
 
 class RecordingPrinter final : public Printer {

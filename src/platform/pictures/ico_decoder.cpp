@@ -89,6 +89,10 @@ PictureLoad decodePngEntry(const ByteReader& file, const IconEntry& entry) {
   return {iconFromImage(read.image), {}};
 }
 
+PictureLoad decodeEntry(const ByteReader& file, const IconEntry& entry) {
+  return entry.png ? decodePngEntry(file, entry) : decodeBitmapEntry(file, entry);
+}
+
 }  // namespace
 
 PictureLoad decodeIco(std::span<const std::uint8_t> bytes) {
@@ -100,11 +104,20 @@ PictureLoad decodeIco(std::span<const std::uint8_t> bytes) {
   int pngTries = 0;
   for (const IconEntry& entry : directory.entries) {
     if (entry.png && ++pngTries > kMaxPngEntriesTried) continue;
-    PictureLoad load = entry.png ? decodePngEntry(reader, entry) : decodeBitmapEntry(reader, entry);
+    PictureLoad load = decodeEntry(reader, entry);
     if (load.ok()) return load;
     if (firstError.isEmpty()) firstError = load.error;
   }
   return {{}, firstError};
+}
+
+std::vector<PictureLoad> decodeIcoEntries(std::span<const std::uint8_t> bytes) {
+  const ByteReader reader(bytes);
+  const IconDirectory directory = readIconDirectory(reader);
+  if (!directory.error.isEmpty()) return {{{}, directory.error}};
+  std::vector<PictureLoad> loads;
+  for (const IconEntry& entry : directory.entries) loads.push_back(decodeEntry(reader, entry));
+  return loads;
 }
 
 }  // namespace velmora

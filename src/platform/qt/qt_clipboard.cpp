@@ -57,4 +57,14 @@ Picture QtClipboard::picture() const {
 
 QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
 
+void QtClipboard::setChangeHandler(std::function<void()> changed) {
+  QObject::disconnect(watching_);
+  if (!changed) return;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  // Only the clipboard proper: the X11 primary selection changes with every text marked anywhere.
+  watching_ = QObject::connect(clipboard, &QClipboard::changed, clipboard, [changed](QClipboard::Mode mode) {
+    if (mode == QClipboard::Clipboard) changed();
+  });
+}
+
 }  // namespace velmora

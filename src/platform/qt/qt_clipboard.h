@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include "platform/services/clipboard.h"
 
 namespace velmora {
@@ -13,6 +15,10 @@ class QtClipboard final : public Clipboard {
   bool hasBitmap() const override;
   Picture picture() const override;
   QString text() const override;
+  void setChangeHandler(std::function<void()> changed) override;
+
+ private:
+  QMetaObject::Connection watching_;
 };
 
 }  // namespace velmora

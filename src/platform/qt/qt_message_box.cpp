@@ -8,7 +8,7 @@ namespace velmora {
 
 MessageAnswer QtMessageBox::ask(const QString& text, MessageButtons buttons) {
   const bool withCancel = buttons == MessageButtons::YesNoCancel;
-  QMessageBox box(QMessageBox::Question, boxTitle(), text,
+  QMessageBox box(withCancel ? QMessageBox::Question : QMessageBox::NoIcon, boxTitle(), text,
                   withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                              : QMessageBox::Yes | QMessageBox::No,
                   parent_);

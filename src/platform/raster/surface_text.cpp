@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include "platform/raster/copy_on_write.h"
 #include "platform/raster/drawing_surface.h"
@@ -25,42 +26,59 @@ QFont qtFont(const FontAttributes& attributes) {
   return font;
 }
 
+// A text is printed one line under the other; a pasted text may end its lines in CR LF.
+QStringList textLines(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  }
+  return lines;
+}
+
 }  // namespace
 
 PixelRect DrawingSurface::printText(const QString& text) {
   State& s = *state_;
   const QFont font = qtFont(s.font);
   const QFontMetrics metrics(font);
+  const QStringList lines = textLines(text);
+  const int x = s.pixelX(s.textX);
+  const int top = s.pixelY(s.textY);
   PixelRect changed;
-  if (!text.isEmpty()) {
-    const int x = s.pixelX(s.textX);
-    const int y = s.pixelY(s.textY);
-    const QRect inked = metrics.boundingRect(text).translated(x, y + metrics.ascent());
-    const QRect bounds = inked.united(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
-    changed = PixelRect{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}.intersected(s.bounds());
-    if (!changed.isEmpty()) {
-      PixelBuffer& pixels = ownPixels(s.pixels);
-      QImage view(reinterpret_cast<uchar*>(pixels.data()), pixels.width(), pixels.height(),
-                  qsizetype(pixels.width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
-      QPainter painter(&view);
-      painter.setRenderHint(QPainter::TextAntialiasing, false);
-      painter.setFont(font);
-      painter.setPen(QColor::fromRgb(pixelFromColour(s.penColour)));
-      painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    }
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.isEmpty()) continue;
+    const int y = top + int(i) * metrics.lineSpacing();
+    const QRect inked = metrics.boundingRect(line).translated(x, y + metrics.ascent());
+    const QRect bounds = inked.united(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()));
+    changed = changed.united(PixelRect{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
+  }
+  changed = changed.intersected(s.bounds());
+  if (!changed.isEmpty()) {
+    PixelBuffer& pixels = ownPixels(s.pixels);
+    QImage view(reinterpret_cast<uchar*>(pixels.data()), pixels.width(), pixels.height(),
+                qsizetype(pixels.width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(pixelFromColour(s.penColour)));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      painter.drawText(QPoint(x, top + int(i) * metrics.lineSpacing() + metrics.ascent()), lines[i]);
   }
   s.textX = 0;
-  s.textY += s.unitsFromPixelsY(metrics.lineSpacing());
+  s.textY += s.unitsFromPixelsY(metrics.lineSpacing() * int(lines.size()));
   return s.record(changed);
 }
 
 int DrawingSurface::textWidth(const QString& text) const {
-  return QFontMetrics(qtFont(state_->font)).horizontalAdvance(text);
+  const QFontMetrics metrics(qtFont(state_->font));
+  int widest = 0;
+  for (const QString& line : textLines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
 }
 
-// Text is printed a line at a time, so any text is one line high: the step printText moves down.
-int DrawingSurface::textHeight(const QString& /*text*/) const {
-  return QFontMetrics(qtFont(state_->font)).lineSpacing();
+int DrawingSurface::textHeight(const QString& text) const {
+  return QFontMetrics(qtFont(state_->font)).lineSpacing() * int(textLines(text).size());
 }
 
 }  // namespace velmora

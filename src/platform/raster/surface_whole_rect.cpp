@@ -1,25 +1,62 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include "platform/raster/copy_on_write.h"
 #include "platform/raster/drawing_surface.h"
 #include "platform/raster/surface_state.h"
 
 namespace velmora {
+namespace {
 
-// The image commands work in place on whole rectangles, a few plain loops over rows that the
-// compiler vectorises: they run at about the speed of copying the pixels once.
+// The image commands work on whole rectangles with a few plain loops over rows that the compiler
+// vectorises: they run at about the speed of copying the pixels once.
+//
+// Where the rectangle's new pixels come from. A buffer the surface alone owns is changed in
+// place (`from` is `to`). A buffer still shared with a picture (an undo snapshot, selectionBase)
+// is not copied first and changed after: the change is written into a pooled buffer in the same
+// pass that copies the pixels around the rectangle, one walk over memory instead of two.
+struct RectSource {
+  std::shared_ptr<const PixelBuffer> keep;
+  const PixelBuffer* from;
+  PixelBuffer* to;
+
+  bool inPlace() const { return from == to; }
+};
+
+void copySpan(PixelBuffer& to, const PixelBuffer& from, int y, int left, int right) {
+  if (right > left) std::memcpy(to.row(y) + left, from.row(y) + left, std::size_t(right - left) * sizeof(Pixel));
+}
+
+RectSource sourceFor(std::shared_ptr<PixelBuffer>& pixels, const PixelRect& area) {
+  if (pixels.use_count() == 1) return {nullptr, pixels.get(), pixels.get()};
+  RectSource source{pixels, pixels.get(), nullptr};
+  pixels = PixelBuffer::create(source.from->width(), source.from->height());
+  source.to = pixels.get();
+  const int width = source.from->width();
+  for (int y = 0; y < source.from->height(); ++y) {
+    if (y < area.top || y >= area.bottom) {
+      copySpan(*source.to, *source.from, y, 0, width);
+    } else {
+      copySpan(*source.to, *source.from, y, 0, area.left);
+      copySpan(*source.to, *source.from, y, area.right, width);
+    }
+  }
+  return source;
+}
+
+}  // namespace
 
 PixelRect DrawingSurface::invertRect(const PixelRect& rect) {
   State& s = *state_;
   const PixelRect area = rect.intersected(s.bounds());
   if (area.isEmpty()) return {};
-  PixelBuffer& pixels = ownPixels(s.pixels);
+  const RectSource source = sourceFor(s.pixels, area);
   const int count = area.width();
   for (int y = area.top; y < area.bottom; ++y) {
-    Pixel* row = pixels.row(y) + area.left;
-    for (int x = 0; x < count; ++x) row[x] ^= 0x00FFFFFFu;
+    const Pixel* in = source.from->row(y) + area.left;
+    Pixel* out = source.to->row(y) + area.left;
+    for (int x = 0; x < count; ++x) out[x] = in[x] ^ 0x00FFFFFFu;
   }
   return s.record(area);
 }
@@ -28,16 +65,20 @@ PixelRect DrawingSurface::mirrorHorizontally(const PixelRect& rect) {
   State& s = *state_;
   const PixelRect area = rect.intersected(s.bounds());
   if (area.isEmpty()) return {};
-  PixelBuffer& pixels = ownPixels(s.pixels);
-  // Each row goes through a copy that stays in the cache, so memory is only ever walked forwards:
-  // reversing in place from both ends runs at half the speed on these machines.
+  const RectSource source = sourceFor(s.pixels, area);
+  // In place, each row goes through a copy that stays in the cache, so memory is only ever walked
+  // forwards: reversing in place from both ends runs at half the speed on these machines.
   const int count = area.width();
-  std::vector<Pixel> copy(static_cast<std::size_t>(count));
+  std::vector<Pixel> copy(source.inPlace() ? std::size_t(count) : 0);
   for (int y = area.top; y < area.bottom; ++y) {
-    Pixel* row = pixels.row(y) + area.left;
-    std::memcpy(copy.data(), row, std::size_t(count) * sizeof(Pixel));
-    const Pixel* last = copy.data() + count - 1;
-    for (int x = 0; x < count; ++x) row[x] = last[-x];
+    const Pixel* in = source.from->row(y) + area.left;
+    Pixel* out = source.to->row(y) + area.left;
+    if (source.inPlace()) {
+      std::memcpy(copy.data(), in, std::size_t(count) * sizeof(Pixel));
+      in = copy.data();
+    }
+    const Pixel* last = in + count - 1;
+    for (int x = 0; x < count; ++x) out[x] = last[-x];
   }
   return s.record(area);
 }
@@ -46,10 +87,16 @@ PixelRect DrawingSurface::mirrorVertically(const PixelRect& rect) {
   State& s = *state_;
   const PixelRect area = rect.intersected(s.bounds());
   if (area.isEmpty()) return {};
-  PixelBuffer& pixels = ownPixels(s.pixels);
-  for (int top = area.top, bottom = area.bottom - 1; top < bottom; ++top, --bottom) {
-    Pixel* upper = pixels.row(top) + area.left;
-    std::swap_ranges(upper, upper + area.width(), pixels.row(bottom) + area.left);
+  const RectSource source = sourceFor(s.pixels, area);
+  const std::size_t bytes = std::size_t(area.width()) * sizeof(Pixel);
+  if (source.inPlace()) {
+    for (int top = area.top, bottom = area.bottom - 1; top < bottom; ++top, --bottom) {
+      Pixel* upper = source.to->row(top) + area.left;
+      std::swap_ranges(upper, upper + area.width(), source.to->row(bottom) + area.left);
+    }
+  } else {
+    for (int y = area.top; y < area.bottom; ++y)
+      std::memcpy(source.to->row(y) + area.left, source.from->row(area.top + area.bottom - 1 - y) + area.left, bytes);
   }
   return s.record(area);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "platform/raster/picture.h"
@@ -15,6 +17,9 @@ class Clipboard {
   virtual bool hasBitmap() const = 0;  // any image on the clipboard counts
   virtual Picture picture() const = 0;
   virtual QString text() const = 0;
+  // Runs `changed` whenever the contents change, by this program or another; an empty function
+  // stops that.
+  virtual void setChangeHandler(std::function<void()> changed) = 0;
 };
 
 }  // namespace velmora

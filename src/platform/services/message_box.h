@@ -11,7 +11,7 @@ enum class MessageButtons { YesNoCancel, YesNo };
 class MessageBox {
  public:
   virtual ~MessageBox() = default;
-  // A question with a question icon.
+  // A question: with Yes, No and Cancel it shows a question icon, with Yes and No none.
   virtual MessageAnswer ask(const QString& text, MessageButtons buttons) = 0;
   // A failure the user has to know about (a file that could not be opened or saved).
   virtual void warn(const QString& text) = 0;

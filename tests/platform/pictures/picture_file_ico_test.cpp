@@ -4,6 +4,7 @@
 #include "picture_file_builders.h"
 #include "picture_file_test_support.h"
 #include "platform/pictures/byte_reader.h"
+#include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
 #include "platform/pictures/picture_file.h"
 
@@ -151,6 +152,39 @@ TEST(PictureFileIco, SizesComeFromTheHeaderOnlyWhenItsPixelsAreThere) {
     EXPECT_EQ(load.picture.width(), c.width) << c.file;
     EXPECT_EQ(load.picture.height(), c.height) << c.file;
   }
+}
+
+// Odd widths pad both the 4-bit rows and the mask rows; a fault in either shifts the pixels of
+// the next row or makes the wrong ones clear.
+TEST(PictureFileIco, SixteenColourIconsKeepEveryImageTheirPixelsAndTheirClearPixels) {
+  const auto icon = [](int width, int height, std::vector<Pixel> topDown) {
+    auto pixels = PixelBuffer::create(width, height);
+    std::copy(topDown.begin(), topDown.end(), pixels->data());
+    return Picture::icon(std::move(pixels));
+  };
+  const Picture images[] = {
+      icon(3, 2, {0xFFFF0000, kClear, 0xFF00FF00, kClear, 0xFF0000FF, 0xFFFF0000}),
+      icon(1, 3, {kClear, 0xFF123456, 0xFF00FF00}),
+  };
+  const QByteArray file = encodeSixteenColourIco(images);
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size()));
+  const std::vector<PictureLoad> entries = decodeIcoEntries(bytes);
+  ASSERT_EQ(entries.size(), 2u);
+  for (const PictureLoad& entry : entries) {
+    ASSERT_TRUE(entry.ok()) << entry.error.toStdString();
+    const Picture& original = entry.picture.width() == 3 ? images[0] : images[1];
+    EXPECT_EQ(pixelsOf(entry.picture), pixelsOf(original)) << entry.picture.width() << " wide";
+  }
+  const ByteReader reader(bytes);
+  for (const int entry : {0, 1}) {
+    EXPECT_EQ(reader.u8(6 + 16 * entry + 2), 16) << "palette colours of entry " << entry;
+    EXPECT_EQ(reader.u16(6 + 16 * entry + 6), 4) << "bits a pixel of entry " << entry;
+  }
+
+  std::vector<Pixel> seventeen(17);
+  for (std::size_t i = 0; i < seventeen.size(); ++i) seventeen[i] = kOpaque | Pixel(i);
+  const Picture tooColourful[] = {icon(17, 1, seventeen)};
+  EXPECT_TRUE(encodeSixteenColourIco(tooColourful).isEmpty());
 }
 
 }  // namespace

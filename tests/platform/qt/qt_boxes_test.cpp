@@ -44,7 +44,8 @@ TEST(QtMessageBoxTest, AnswersWithTheButtonClickedOrTheEscapeButton) {
     bool checked = false;
     whenShown<QMessageBox>([&](QMessageBox& box) {
       EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmora"));
-      EXPECT_EQ(box.icon(), QMessageBox::Question);
+      // Only the three-button question carries the question icon.
+      EXPECT_EQ(box.icon(), c.buttons == MessageButtons::YesNoCancel ? QMessageBox::Question : QMessageBox::NoIcon);
       EXPECT_EQ(box.button(QMessageBox::Cancel) != nullptr,
                 c.buttons == MessageButtons::YesNoCancel);
       checked = true;

@@ -39,5 +39,30 @@ TEST(SurfaceWholeRect, MirrorsReverseTheColumnsOrRowsOfTheRectangle) {
   EXPECT_EQ(artOf(vertical), art({"..r.", "g#..", "#rb#"}));
 }
 
+// A surface whose pixels an earlier image still holds writes the change into a buffer of its
+// own: the image keeps the old pixels, and the pixels around the rectangle come along unchanged.
+TEST(SurfaceWholeRect, AnImageTakenBeforeKeepsItsPixels) {
+  const Picture picture = pictureOf({"#rb.", "g#..", "..r#"});
+  struct Case {
+    const char* name;
+    PixelRect (DrawingSurface::*change)(const PixelRect&);
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"invert", &DrawingSurface::invertRect, art({"#rb.", "g.#.", ".#?#"})},
+      {"horizontal", &DrawingSurface::mirrorHorizontally, art({"#rb.", "g.#.", ".r.#"})},
+      {"vertical", &DrawingSurface::mirrorVertically, art({"#rb.", "g.r.", ".#.#"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawingSurface surface(4, 3);
+    surface.setPicture(picture);
+    const Picture before = surface.image();
+    EXPECT_EQ((surface.*c.change)({1, 1, 3, 3}), (PixelRect{1, 1, 3, 3}));
+    EXPECT_EQ(artOf(surface), c.expected);
+    EXPECT_EQ(artOf(*before.pixels()), art({"#rb.", "g#..", "..r#"}));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "mainwindow/surface_view.h"
+#include "widgets/surface_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,0 +1,86 @@
+#include "commands/clipboard_commands.h"
+
+#include "model/canvas_size.h"
+#include "model/selection_rect.h"
+#include "tools/picture_placement.h"
+#include "tools/text_placement.h"
+#include "tools/tool_table.h"
+
+namespace velmora {
+namespace {
+
+// Where an outline starts before the first move puts it at the pointer: taking it away there
+// changes no pixel.
+constexpr float kOutlineOffCanvas = 7000000;
+
+const QString kPasteTextQuestion =
+    QStringLiteral("The clipboard contains text. Do you want to paste this using the text tool?");
+
+PixelRect selectionOnCanvas(const MainContext& context) {
+  const DrawingSurface& mirror = context.surfaces.mirror;
+  return selectionRect(context.session, mirror.width(), mirror.height());
+}
+
+// Puts the selected part of the committed picture on the clipboard; the canvas shows the
+// committed picture, without the dotted rectangle. A selection with nothing in it copies nothing
+// and changes nothing.
+bool copyRect(MainContext& context, const PixelRect& rect) {
+  if (rect.isEmpty()) return false;
+  MainSurfaces& surfaces = context.surfaces;
+  Clipboard& clipboard = context.services.clipboard;
+  clipboard.clear();
+  const Picture committed = surfaces.mirror.image();
+  setCanvasPicture(context, committed);
+  DrawingSurface copy(rect.width(), rect.height());
+  copy.paintPicture(committed, 0, 0, rect.width(), rect.height(), rect.left, rect.top, rect.width(), rect.height());
+  clipboard.setPicture(copy.image());
+  return true;
+}
+
+// A second Paste before the first is placed keeps the fill style the user had before the first.
+void keepFillStyleForOutline(MainContext& context) {
+  CanvasSession& session = context.session;
+  DrawingSurface& canvas = context.surfaces.canvas;
+  if (!session.pastePending && !session.textPending) session.savedFillStyle = canvas.fillStyle();
+  canvas.setFillStyle(FillStyle::Transparent);
+}
+
+}  // namespace
+
+void copySelection(MainContext& context) { copyRect(context, selectionOnCanvas(context)); }
+
+void cutSelection(MainContext& context) {
+  const PixelRect rect = selectionOnCanvas(context);
+  if (!copyRect(context, rect)) return;
+  MainSurfaces& surfaces = context.surfaces;
+  surfaces.canvas.setDrawMode(DrawMode::Copy);
+  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
+    surface.filledBox(rect.left, rect.top, rect.right, rect.bottom, kWhite);
+  });
+  // Stays until the next tool-bar click sets the line style again.
+  surfaces.canvas.setLineStyle(LineStyle::InsideSolid);
+  // The select tool's next press puts selectionBase back: it must hold the white area.
+  currentTool(context.state).pictureReplaced(context);
+}
+
+void paste(MainContext& context) {
+  CanvasSession& session = context.session;
+  Clipboard& clipboard = context.services.clipboard;
+  if (clipboard.hasBitmap()) {
+    const Picture picture = clipboard.picture();
+    if (picture.isEmpty()) return;
+    // The outline of a picture already waiting is taken off before the new picture replaces it.
+    if (session.pastePending) drawPlacementOutline(context);
+    keepFillStyleForOutline(context);
+    context.surfaces.paster = picture;
+    session.anchorX = kOutlineOffCanvas;
+    session.anchorY = kOutlineOffCanvas;
+    session.pastePending = true;
+    return;
+  }
+  if (!clipboard.hasText()) return;
+  if (context.services.messageBox.ask(kPasteTextQuestion, MessageButtons::YesNo) != MessageAnswer::Yes) return;
+  beginTextPlacement(context, clipboard.text());
+}
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+#include "commands/flip_invert.h"
+
+#include <utility>
+
+#include "model/canvas_size.h"
+#include "model/selection_rect.h"
+#include "tools/select_outline.h"
+#include "tools/tool_table.h"
+
+namespace velmora {
+namespace {
+
+using RectChange = PixelRect (DrawingSurface::*)(const PixelRect&);
+
+PixelRect wholePicture(const DrawingSurface& surface) { return {0, 0, surface.width(), surface.height()}; }
+
+void changeWholePicture(MainContext& context, RectChange change) {
+  const PixelRect whole = wholePicture(context.surfaces.mirror);
+  onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { (surface.*change)(whole); });
+  currentTool(context.state).pictureReplaced(context);
+}
+
+// The clean picture goes back on both surfaces, which takes the dotted rectangle away, and the
+// rectangle changes on each; selectionBase is then taken again with the change in it.
+void changeSelection(MainContext& context, RectChange change) {
+  MainSurfaces& surfaces = context.surfaces;
+  {
+    // Let go of the old base before the writes, so that the surfaces hold the only other
+    // references and one of them can change its rectangle in place.
+    const Picture base = std::exchange(context.session.selectionBase, Picture{});
+    surfaces.mirror.setPicture(base);
+    setCanvasPicture(context, base);
+  }
+  const PixelRect rect = selectionRect(context.session, surfaces.mirror.width(), surfaces.mirror.height());
+  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { (surface.*change)(rect); });
+  currentTool(context.state).pictureReplaced(context);
+}
+
+void flip(MainContext& context, RectChange change) {
+  if (!context.session.selectionActive) {
+    changeWholePicture(context, change);
+    return;
+  }
+  changeSelection(context, change);
+  drawSelectOutline(context);
+}
+
+}  // namespace
+
+void flipHorizontal(MainContext& context) { flip(context, &DrawingSurface::mirrorHorizontally); }
+
+void flipVertical(MainContext& context) { flip(context, &DrawingSurface::mirrorVertically); }
+
+void invertImage(MainContext& context) {
+  DrawingSurface& canvas = context.surfaces.canvas;
+  if (!context.session.selectionActive) {
+    changeWholePicture(context, &DrawingSurface::invertRect);
+  } else {
+    changeSelection(context, &DrawingSurface::invertRect);
+    // In invert mode, so the dotted rectangle inverts what it crosses.
+    canvas.setLineStyle(LineStyle::Dotted);
+    canvas.setDrawMode(DrawMode::Invert);
+    drawSelectOutline(context);
+  }
+  canvas.setDrawMode(DrawMode::Copy);
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// A picture file dropped anywhere on Form1 opens as File > Open opens the file chosen in its
+// dialog.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+
+#include "commands/open_picture.h"
+#include "mainwindow/dropped_file.h"
+#include "mainwindow/form1.h"
+
+namespace velmora {
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (droppedLocalFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = droppedLocalFile(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over: a failure's message box must not keep the program the file
+  // came from waiting for the drop to finish.
+  QMetaObject::invokeMethod(
+      this, [this, file = *path] { handle([&] { openPictureFile(context_, file); }); }, Qt::QueuedConnection);
+}
+
+}  // namespace velmora

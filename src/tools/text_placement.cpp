@@ -1,0 +1,78 @@
+#include "tools/text_placement.h"
+
+namespace velmora {
+namespace {
+
+// Far outside any canvas: an outline drawn there changes no pixel.
+constexpr float kOffCanvas = 7000000;
+
+// The rectangle the text covers at the anchor, drawn inverted: drawn a second time, it is gone.
+// Always solid and one pixel wide: the select tool makes the canvas's lines dotted and the pen
+// width may change while the text waits, and an outline taken away in another style than it was
+// drawn in would leave pixels behind.
+void toggleOutline(MainContext& context) {
+  DrawingSurface& canvas = context.surfaces.canvas;
+  const CanvasSession& session = context.session;
+  const LineStyle lineStyle = canvas.lineStyle();
+  const int penWidth = canvas.penWidth();
+  canvas.setLineStyle(LineStyle::Solid);
+  canvas.setPenWidth(1);
+  canvas.setDrawMode(DrawMode::Invert);
+  canvas.box(session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
+             session.anchorY + canvas.textHeight(session.pendingText));
+  canvas.setLineStyle(lineStyle);
+  canvas.setPenWidth(penWidth);
+}
+
+}  // namespace
+
+void beginTextPlacementAtAnchor(MainContext& context, const QString& text) {
+  if (text.isEmpty()) return;
+  CanvasSession& session = context.session;
+  DrawingSurface& canvas = context.surfaces.canvas;
+  session.pendingText = text;
+  session.textPending = true;
+  session.savedFillStyle = canvas.fillStyle();
+  canvas.setFillStyle(FillStyle::Transparent);
+  toggleOutline(context);
+}
+
+void beginTextPlacement(MainContext& context, const QString& text) {
+  if (text.isEmpty()) return;
+  CanvasSession& session = context.session;
+  if (session.textPending) {
+    // Without this the old outline would stay on the canvas for good, and the transparent style
+    // of the outline would be saved as the user's own.
+    toggleOutline(context);
+    session.textPending = false;
+    context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+  }
+  session.anchorX = kOffCanvas;
+  session.anchorY = kOffCanvas;
+  beginTextPlacementAtAnchor(context, text);
+}
+
+void moveTextOutline(MainContext& context, CanvasPoint point) {
+  toggleOutline(context);
+  context.session.anchorX = point.x;
+  context.session.anchorY = point.y;
+  toggleOutline(context);
+}
+
+void placePendingText(MainContext& context, CanvasPoint point) {
+  CanvasSession& session = context.session;
+  session.textPending = false;
+  toggleOutline(context);
+  // Printed text ignores the draw mode, so the canvas's invert mode still gives the pen colour.
+  onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) {
+    surface.setTextPosition(point.x, point.y);
+    surface.printText(session.pendingText);
+  });
+  context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+}
+
+void showPendingTextOutline(MainContext& context) {
+  if (context.session.textPending) toggleOutline(context);
+}
+
+}  // namespace velmora

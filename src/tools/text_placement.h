@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "model/main_context.h"
+#include "tools/tool.h"
+
+namespace velmora {
+
+// A text waiting to be placed: its outline, drawn inverted on the canvas alone, follows the
+// pointer until the next press on the canvas prints the text there, on the canvas and the
+// mirror. While it waits, the canvas's fill style is transparent (the outline is a box and must
+// not fill) and the user's own style waits in savedFillStyle.
+
+// Starts a placement of the given text, as the text tool's input box does, with the outline off
+// the canvas until the first move brings it to the pointer. An empty text starts nothing. A
+// placement already waiting gives way to the new one, its outline taken away.
+void beginTextPlacement(MainContext& context, const QString& text);
+
+// Starts a placement whose outline shows at once at (anchorX, anchorY).
+void beginTextPlacementAtAnchor(MainContext& context, const QString& text);
+
+// The outline follows the pointer.
+void moveTextOutline(MainContext& context, CanvasPoint point);
+
+// Prints the waiting text with its top-left corner at the press point and ends the placement.
+void placePendingText(MainContext& context, CanvasPoint point);
+
+// A command put a new picture on the canvas, which took the outline with it: the outline is
+// shown again where it was, so that the next move or press takes away an outline that is there.
+void showPendingTextOutline(MainContext& context);
+
+}  // namespace velmora

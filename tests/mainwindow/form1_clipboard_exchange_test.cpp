@@ -1,0 +1,113 @@
+// Copy and paste between Velmora and another program, xclip, through the desktop's clipboard.
+// They need a real X server and xclip: scripts/clipboard_exchange.sh runs them on a private one.
+// Elsewhere (the offscreen platform of the other tests) they skip.
+#include <QToolButton>
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "mainwindow/canvas_view.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/tool_bar.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/raster/pixel_format.h"
+#include "support/canvas_pictures.h"
+#include "support/pixel_compare.h"
+#include "support/scripted_services.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+class ClipboardExchange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a real X server";
+    xclip_ = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (xclip_.isEmpty()) GTEST_SKIP() << "needs xclip";
+    form.setProgramEnd([] {});
+    form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    form.show();
+    testing::openOnCanvas(form.context(), testing::patternPicture(40, 30));
+    form.refresh();
+  }
+
+  // Runs xclip on the clipboard while this program goes on answering the X server, which xclip's
+  // requests for our data need.
+  QByteArray xclip(QStringList arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(xclip_, QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments);
+    EXPECT_TRUE(process.waitForStarted(kTimeoutMs));
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kTimeoutMs));
+    return process.readAllStandardOutput();
+  }
+  QAction* action(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
+
+  QString xclip_;
+  QTemporaryDir dir;
+  testing::ScriptedServices scripted;
+  QtClipboard desktopClipboard;
+  Services services{scripted.dialog,  scripted.messageBox, scripted.inputBox, desktopClipboard,
+                    scripted.printer, scripted.pointers,   scripted.random};
+  EditorState state;
+  Form1 form{state, services};
+};
+
+TEST_F(ClipboardExchange, ASelectionCopiedHereIsReadByAnotherProgram) {
+  QTest::mouseClick(form.findChild<ToolBar*>(QStringLiteral("Toolbar1"))->button(10), Qt::LeftButton);
+  QTest::mousePress(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 25));
+  QTest::mouseMove(form.canvas(), QPoint(5, 3));
+  QTest::mouseRelease(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 3));
+  action("mnucopy")->trigger();
+
+  const QByteArray targets = xclip({QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
+  EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+  EXPECT_TRUE(targets.contains("image/bmp")) << targets.toStdString();
+  const QImage read = QImage::fromData(xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")}));
+  ASSERT_EQ(read.size(), QSize(25, 22));
+  for (int y = 0; y < 22; ++y)
+    for (int x = 0; x < 25; ++x)
+      ASSERT_EQ(colourFromPixel(read.pixel(x, y)), testing::patternColour(5 + x, 3 + y)) << x << "," << y;
+}
+
+TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
+  QImage image(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) image.setPixel(x, y, qRgb(200 - 20 * x, 30 * y, 90));
+  const QString path = dir.filePath(QStringLiteral("offered.png"));
+  ASSERT_TRUE(image.save(path, "PNG"));
+  xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), path});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasBitmap(); }, kTimeoutMs));
+  EXPECT_TRUE(action("mnupaste")->isEnabled());
+
+  action("mnupaste")->trigger();
+  QTest::mouseMove(form.canvas(), QPoint(12, 9));
+  QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
+  const DrawingSurface& mirror = form.context().surfaces.mirror;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      ASSERT_EQ(mirror.readPoint(12 + x, 9 + y), colourFromPixel(image.pixel(x, y))) << x << "," << y;
+  EXPECT_TRUE(testing::samePixels(form.context().surfaces.canvas.image(), mirror.image()));
+}
+
+TEST_F(ClipboardExchange, TextFromAnotherProgramGoesToTheTextToolOnYes) {
+  xclip({QStringLiteral("-i")}, "from xclip");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasText(); }, kTimeoutMs));
+  scripted.messageBox.answers = {MessageAnswer::Yes};
+  action("mnupaste")->trigger();
+  EXPECT_EQ(scripted.messageBox.questions.size(), 1u);
+  EXPECT_TRUE(form.context().session.textPending);
+  EXPECT_EQ(form.context().session.pendingText, QStringLiteral("from xclip"));
+}
+
+}  // namespace
+}  // namespace velmora
