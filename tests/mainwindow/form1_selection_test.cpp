@@ -193,8 +193,7 @@ TEST_F(Form1Selection, FlipsAndInvertTwiceGiveThePictureBack) {
   }
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces) {
+TEST_F(Form1Selection, APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces) {
   const Picture pasted = testing::plainPicture(6, 4, kRed);
   const int kUserStyle = int(FillStyle::Cross);
   for (const int tool : {kFreehandButton, kSelectButton}) {
@@ -249,8 +248,7 @@ TEST_F(Form1Selection, ClearWhitensBothAndUndoBringsThePictureBack) {
   EXPECT_FALSE(action("mnuundo")->isEnabled());
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_CopyAndCutShortcutsFollowTheSelectionAtOnce) {
+TEST_F(Form1Selection, CopyAndCutShortcutsFollowTheSelectionAtOnce) {
   activate();
   EXPECT_FALSE(action("mnucopy")->isEnabled());
   EXPECT_FALSE(action("mnupaste")->isEnabled());
@@ -294,8 +292,7 @@ TEST_F(Form1Selection, ASelectionOfNoSizeCopiesAndCutsNothing) {
   }
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
+TEST_F(Form1Selection, PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
   const QString question =
       QStringLiteral("The clipboard contains text. Do you want to paste this using the text tool?");
   context().surfaces.canvas.setFillStyle(FillStyle::Solid);
