@@ -126,7 +126,9 @@ TEST_F(Form1Selection, ARectangleDraggedEitherWayIsCopiedCutFlippedAndInvertedAl
         for (int x = 0; x < kWidth; ++x) {
           ASSERT_EQ(mirror().readPoint(x, y), c.picture(x, y)) << x << "," << y;
           const bool differs = canvasSurface().readPoint(x, y) != mirror().readPoint(x, y);
-          if (differs) ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          if (differs) {
+            ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          }
           outlinePixels += differs;
         }
       }
@@ -187,7 +189,9 @@ TEST_F(Form1Selection, FlipsAndInvertTwiceGiveThePictureBack) {
       }
       action(c.item)->trigger();
       EXPECT_TRUE(testing::samePixels(mirror().image(), pattern));
-      if (!selected) EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      if (!selected) {
+        EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      }
       EXPECT_EQ(canvasSurface().drawMode(), DrawMode::Copy);
     }
   }
@@ -223,7 +227,9 @@ TEST_F(Form1Selection, APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces)
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const bool inPicture = x >= 8 && x < 14 && y >= 9 && y < 13 && !(tool == kFreehandButton && x == 8 && y == 9);
-        if (inPicture) ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        if (inPicture) {
+          ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        }
         ASSERT_EQ(canvasSurface().readPoint(x, y), mirror().readPoint(x, y)) << x << "," << y;
       }
   }
