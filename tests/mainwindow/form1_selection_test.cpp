@@ -235,6 +235,40 @@ TEST_F(Form1Selection, APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces)
   }
 }
 
+// While a pasted picture waits, commands that put a new picture on the canvas, a new tool and a
+// new fill style keep its outline whole: once the picture is placed, no outline pixel remains,
+// and the fill style chosen meanwhile is the one kept.
+TEST_F(Form1Selection, AWaitingPictureLeavesNoOutlineBehindWhateverHappensMeanwhile) {
+  const struct {
+    const char* what;
+    int tool;  // chosen before the paste
+    std::function<void()> meanwhile;
+    FillStyle after = FillStyle::Solid;
+  } cases[] = {
+      {"zoom", kFreehandButton, [&] { action("mnux2")->trigger(); }},
+      {"undo", kFreehandButton, [&] { action("mnuundo")->trigger(); }},
+      {"shown again", kFreehandButton, [&] { form.canvas()->hide(), form.canvas()->show(); }},
+      {"dotted select lines to solid ones", kSelectButton, [&] { clickTool(kFreehandButton); }},
+      {"fill style", kFreehandButton, [&] { action("mnufill_6")->trigger(); }, FillStyle::Cross},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::openOnCanvas(context(), pattern);
+    context().surfaces.canvas.setFillStyle(FillStyle::Solid);
+    clickTool(c.tool);
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    scripted.clipboard.setPicture(testing::plainPicture(6, 4, kRed));
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(20, 2));
+    c.meanwhile();
+    QTest::mouseMove(form.canvas(), QPoint(8, 9));
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    EXPECT_EQ(mirror().readPoint(13, 12), kRed);
+    EXPECT_TRUE(testing::samePixels(canvasSurface().image(), mirror().image()));
+    EXPECT_EQ(canvasSurface().fillStyle(), c.after);
+  }
+}
+
 TEST_F(Form1Selection, ClearWhitensBothAndUndoBringsThePictureBack) {
   clickTool(kSelectButton);
   action("mnuclear")->trigger();
