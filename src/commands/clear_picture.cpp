@@ -2,7 +2,7 @@
 
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 
@@ -12,7 +12,7 @@ void clearPicture(MainContext& context) {
   context.surfaces.mirror.setPicture(empty);
   setCanvasPicture(context, empty);
   // Otherwise the select tool's next press would bring the cleared picture back.
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 }  // namespace velmora

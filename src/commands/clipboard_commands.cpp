@@ -4,7 +4,7 @@
 #include "model/selection_rect.h"
 #include "tools/picture_placement.h"
 #include "tools/text_placement.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +22,7 @@ PixelRect selectionOnCanvas(const MainContext& context) {
 }
 
 // Puts the selected part of the committed picture on the clipboard; the canvas shows the
-// committed picture, without the dotted rectangle. A selection with nothing in it copies nothing
+// committed picture, without the dotted rectangle or a waiting outline. A selection with nothing in it copies nothing
 // and changes nothing.
 bool copyRect(MainContext& context, const PixelRect& rect) {
   if (rect.isEmpty()) return false;
@@ -47,7 +47,9 @@ void keepFillStyleForOutline(MainContext& context) {
 
 }  // namespace
 
-void copySelection(MainContext& context) { copyRect(context, selectionOnCanvas(context)); }
+void copySelection(MainContext& context) {
+  if (copyRect(context, selectionOnCanvas(context))) canvasPictureReplaced(context);
+}
 
 void cutSelection(MainContext& context) {
   const PixelRect rect = selectionOnCanvas(context);
@@ -60,7 +62,7 @@ void cutSelection(MainContext& context) {
   // Stays until the next tool-bar click sets the line style again.
   surfaces.canvas.setLineStyle(LineStyle::InsideSolid);
   // The select tool's next press puts selectionBase back: it must hold the white area.
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 void paste(MainContext& context) {

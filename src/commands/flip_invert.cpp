@@ -5,7 +5,8 @@
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
 #include "tools/select_outline.h"
-#include "tools/tool_table.h"
+#include "tools/pending_outlines.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -16,8 +17,10 @@ PixelRect wholePicture(const DrawingSurface& surface) { return {0, 0, surface.wi
 
 void changeWholePicture(MainContext& context, RectChange change) {
   const PixelRect whole = wholePicture(context.surfaces.mirror);
+  // A waiting outline comes off first, or it would turn with the picture and stay there.
+  showPendingOutlines(context);
   onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { (surface.*change)(whole); });
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 // The clean picture goes back on both surfaces, which takes the dotted rectangle away, and the
@@ -33,7 +36,7 @@ void changeSelection(MainContext& context, RectChange change) {
   }
   const PixelRect rect = selectionRect(context.session, surfaces.mirror.width(), surfaces.mirror.height());
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { (surface.*change)(rect); });
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 void flip(MainContext& context, RectChange change) {

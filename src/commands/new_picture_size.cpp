@@ -5,7 +5,7 @@
 #include "commands/box_numbers.h"
 #include "model/undo_snapshot.h"
 #include "platform/pictures/picture_limits.h"
-#include "tools/tool_table.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +46,7 @@ std::optional<PictureSize> acceptedPictureSize(MainContext& context, double widt
 void adoptNewPictureSize(MainContext& context) {
   context.session.baseScaleHeight = float(context.surfaces.canvas.height());
   context.session.baseScaleWidth = float(context.surfaces.canvas.width());
-  currentTool(context.state).pictureReplaced(context);
+  canvasPictureReplaced(context);
 }
 
 }  // namespace velmora

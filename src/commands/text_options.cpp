@@ -23,9 +23,9 @@ void chooseTextFont(MainContext& context) {
 
 void chooseFillStyle(MainContext& context, FillStyle style) {
   MainSurfaces& surfaces = context.surfaces;
-  // A waiting text's outline needs the canvas transparent until it is placed; the style chosen
-  // takes over then. Filled, the outline would leave its inside inverted as it moved.
-  if (context.session.textPending) {
+  // A waiting text's or picture's outline needs the canvas transparent until it is placed; the
+  // style chosen takes over then. Filled, the outline would leave its inside inverted as it moved.
+  if (context.session.textPending || context.session.pastePending) {
     context.session.savedFillStyle = style;
   } else {
     surfaces.canvas.setFillStyle(style);

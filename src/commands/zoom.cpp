@@ -7,7 +7,7 @@
 #include "model/canvas_size.h"
 #include "platform/pictures/picture_limits.h"
 #include "tools/picture_replaced.h"
-#include "tools/text_placement.h"
+#include "tools/pending_outlines.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +46,7 @@ void repaintCanvas(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
   // The mirror keeps what is drawn on it, so its image already is its whole picture.
   context.surfaces.canvas.paintPicture(context.surfaces.mirror.image(), 0, 0);
-  showPendingTextOutline(context);
+  showPendingOutlines(context);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "tools/picture_placement.h"
 
+#include "tools/placement_outline.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -8,12 +9,11 @@ namespace velmora {
 void drawPlacementOutline(MainContext& context) {
   const CanvasSession& session = context.session;
   const Picture& picture = context.surfaces.paster;
-  context.surfaces.canvas.box(session.anchorX, session.anchorY, double(session.anchorX) + picture.width(),
-                              double(session.anchorY) + picture.height());
+  toggleInvertedFrame(context.surfaces.canvas, session.anchorX, session.anchorY,
+                      double(session.anchorX) + picture.width(), double(session.anchorY) + picture.height());
 }
 
 void movePlacementOutline(MainContext& context, CanvasPoint point) {
-  context.surfaces.canvas.setDrawMode(DrawMode::Invert);
   drawPlacementOutline(context);
   context.session.anchorX = point.x;
   context.session.anchorY = point.y;

@@ -2,7 +2,7 @@
 // dotted select rectangle, and the canvas draws dotted lines.
 #include "model/canvas_size.h"
 #include "tools/select_outline.h"
-#include "tools/text_placement.h"
+#include "tools/pending_outlines.h"
 #include "tools/tool.h"
 
 namespace velmora {
@@ -18,7 +18,7 @@ class SelectTool final : public Tool {
   // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
   void left(MainContext& context) const override {
     setCanvasPicture(context, context.session.selectionBase);
-    showPendingTextOutline(context);
+    showPendingOutlines(context);
     context.session.selectionActive = false;
   }
   // The old rectangle goes by putting the clean picture back on both surfaces; a new selection

@@ -1,27 +1,19 @@
 #include "tools/text_placement.h"
 
+#include "tools/placement_outline.h"
+
 namespace velmora {
 namespace {
 
 // Far outside any canvas: an outline drawn there changes no pixel.
 constexpr float kOffCanvas = 7000000;
 
-// The rectangle the text covers at the anchor, drawn inverted: drawn a second time, it is gone.
-// Always solid and one pixel wide: the select tool makes the canvas's lines dotted and the pen
-// width may change while the text waits, and an outline taken away in another style than it was
-// drawn in would leave pixels behind.
+// The rectangle the text covers at the anchor.
 void toggleOutline(MainContext& context) {
   DrawingSurface& canvas = context.surfaces.canvas;
   const CanvasSession& session = context.session;
-  const LineStyle lineStyle = canvas.lineStyle();
-  const int penWidth = canvas.penWidth();
-  canvas.setLineStyle(LineStyle::Solid);
-  canvas.setPenWidth(1);
-  canvas.setDrawMode(DrawMode::Invert);
-  canvas.box(session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
-             session.anchorY + canvas.textHeight(session.pendingText));
-  canvas.setLineStyle(lineStyle);
-  canvas.setPenWidth(penWidth);
+  toggleInvertedFrame(canvas, session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
+                      session.anchorY + canvas.textHeight(session.pendingText));
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ void moveTextOutline(MainContext& context, CanvasPoint point);
 // Prints the waiting text with its top-left corner at the press point and ends the placement.
 void placePendingText(MainContext& context, CanvasPoint point);
 
-// A command put a new picture on the canvas, which took the outline with it: the outline is
-// shown again where it was, so that the next move or press takes away an outline that is there.
+// Draws the outline of a waiting text where it is now: a second drawing takes it away.
 void showPendingTextOutline(MainContext& context);
 
 }  // namespace velmora

@@ -126,7 +126,9 @@ TEST_F(Form1Selection, ARectangleDraggedEitherWayIsCopiedCutFlippedAndInvertedAl
         for (int x = 0; x < kWidth; ++x) {
           ASSERT_EQ(mirror().readPoint(x, y), c.picture(x, y)) << x << "," << y;
           const bool differs = canvasSurface().readPoint(x, y) != mirror().readPoint(x, y);
-          if (differs) ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          if (differs) {
+            ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          }
           outlinePixels += differs;
         }
       }
@@ -187,14 +189,15 @@ TEST_F(Form1Selection, FlipsAndInvertTwiceGiveThePictureBack) {
       }
       action(c.item)->trigger();
       EXPECT_TRUE(testing::samePixels(mirror().image(), pattern));
-      if (!selected) EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      if (!selected) {
+        EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      }
       EXPECT_EQ(canvasSurface().drawMode(), DrawMode::Copy);
     }
   }
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces) {
+TEST_F(Form1Selection, APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces) {
   const Picture pasted = testing::plainPicture(6, 4, kRed);
   const int kUserStyle = int(FillStyle::Cross);
   for (const int tool : {kFreehandButton, kSelectButton}) {
@@ -224,9 +227,45 @@ TEST_F(Form1Selection, DISABLED_APastedPictureFollowsThePointerAndIsPlacedOnBoth
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const bool inPicture = x >= 8 && x < 14 && y >= 9 && y < 13 && !(tool == kFreehandButton && x == 8 && y == 9);
-        if (inPicture) ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        if (inPicture) {
+          ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        }
         ASSERT_EQ(canvasSurface().readPoint(x, y), mirror().readPoint(x, y)) << x << "," << y;
       }
+  }
+}
+
+// While a pasted picture waits, commands that put a new picture on the canvas, a new tool and a
+// new fill style keep its outline whole: once the picture is placed, no outline pixel remains,
+// and the fill style chosen meanwhile is the one kept.
+TEST_F(Form1Selection, AWaitingPictureLeavesNoOutlineBehindWhateverHappensMeanwhile) {
+  const struct {
+    const char* what;
+    int tool;  // chosen before the paste
+    std::function<void()> meanwhile;
+    FillStyle after = FillStyle::Solid;
+  } cases[] = {
+      {"zoom", kFreehandButton, [&] { action("mnux2")->trigger(); }},
+      {"undo", kFreehandButton, [&] { action("mnuundo")->trigger(); }},
+      {"shown again", kFreehandButton, [&] { form.canvas()->hide(), form.canvas()->show(); }},
+      {"dotted select lines to solid ones", kSelectButton, [&] { clickTool(kFreehandButton); }},
+      {"fill style", kFreehandButton, [&] { action("mnufill_6")->trigger(); }, FillStyle::Cross},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::openOnCanvas(context(), pattern);
+    context().surfaces.canvas.setFillStyle(FillStyle::Solid);
+    clickTool(c.tool);
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    scripted.clipboard.setPicture(testing::plainPicture(6, 4, kRed));
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(20, 2));
+    c.meanwhile();
+    QTest::mouseMove(form.canvas(), QPoint(8, 9));
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    EXPECT_EQ(mirror().readPoint(13, 12), kRed);
+    EXPECT_TRUE(testing::samePixels(canvasSurface().image(), mirror().image()));
+    EXPECT_EQ(canvasSurface().fillStyle(), c.after);
   }
 }
 
@@ -249,8 +288,7 @@ TEST_F(Form1Selection, ClearWhitensBothAndUndoBringsThePictureBack) {
   EXPECT_FALSE(action("mnuundo")->isEnabled());
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_CopyAndCutShortcutsFollowTheSelectionAtOnce) {
+TEST_F(Form1Selection, CopyAndCutShortcutsFollowTheSelectionAtOnce) {
   activate();
   EXPECT_FALSE(action("mnucopy")->isEnabled());
   EXPECT_FALSE(action("mnupaste")->isEnabled());
@@ -294,8 +332,7 @@ TEST_F(Form1Selection, ASelectionOfNoSizeCopiesAndCutsNothing) {
   }
 }
 
-// Disabled until Paste works again with the merged text placement and clipboard notices.
-TEST_F(Form1Selection, DISABLED_PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
+TEST_F(Form1Selection, PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
   const QString question =
       QStringLiteral("The clipboard contains text. Do you want to paste this using the text tool?");
   context().surfaces.canvas.setFillStyle(FillStyle::Solid);

@@ -107,16 +107,24 @@ QString ScriptedInputBox::ask(const QString& prompt) {
 void FakeClipboard::clear() {
   picture_ = {};
   text_.reset();
+  tellChanged();
 }
 
+// Like the desktop's clipboard, one change and one notice for the whole replacement.
 void FakeClipboard::setPicture(const Picture& picture) {
-  clear();
   picture_ = picture;
+  text_.reset();
+  tellChanged();
 }
 
 void FakeClipboard::setText(const QString& text) {
-  clear();
+  picture_ = {};
   text_ = text;
+  tellChanged();
+}
+
+void FakeClipboard::tellChanged() const {
+  if (changed_) changed_();
 }
 
 Picture FakeClipboard::picture() const {
