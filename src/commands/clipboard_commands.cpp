@@ -41,7 +41,7 @@ bool copyRect(MainContext& context, const PixelRect& rect) {
 void keepFillStyleForOutline(MainContext& context) {
   CanvasSession& session = context.session;
   DrawingSurface& canvas = context.surfaces.canvas;
-  if (!session.pastePending && !session.textPending) session.savedFillStyle = canvas.fillStyle();
+  if (!session.pastePending) session.savedFillStyle = canvas.fillStyle();
   canvas.setFillStyle(FillStyle::Transparent);
 }
 
@@ -71,7 +71,9 @@ void paste(MainContext& context) {
   if (clipboard.hasBitmap()) {
     const Picture picture = clipboard.picture();
     if (picture.isEmpty()) return;
-    // The outline of a picture already waiting is taken off before the new picture replaces it.
+    // The outline of a picture already waiting is taken off before the new picture replaces it;
+    // a waiting text gives way altogether, as the two would share one anchor.
+    withdrawPendingText(context);
     if (session.pastePending) drawPlacementOutline(context);
     keepFillStyleForOutline(context);
     context.surfaces.paster = picture;

@@ -20,6 +20,14 @@ void movePlacementOutline(MainContext& context, CanvasPoint point) {
   drawPlacementOutline(context);
 }
 
+void withdrawPendingPicture(MainContext& context) {
+  CanvasSession& session = context.session;
+  if (!session.pastePending) return;
+  drawPlacementOutline(context);
+  session.pastePending = false;
+  context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+}
+
 void placePicture(MainContext& context) {
   CanvasSession& session = context.session;
   MainSurfaces& surfaces = context.surfaces;

@@ -1,5 +1,6 @@
 #include "tools/text_placement.h"
 
+#include "tools/picture_placement.h"
 #include "tools/placement_outline.h"
 
 namespace velmora {
@@ -29,16 +30,21 @@ void beginTextPlacementAtAnchor(MainContext& context, const QString& text) {
   toggleOutline(context);
 }
 
+void withdrawPendingText(MainContext& context) {
+  CanvasSession& session = context.session;
+  if (!session.textPending) return;
+  toggleOutline(context);
+  session.textPending = false;
+  context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+}
+
 void beginTextPlacement(MainContext& context, const QString& text) {
   if (text.isEmpty()) return;
+  // One placement at a time: two would share the anchor, and the outline of the first would stay
+  // on the canvas for good, its transparent style saved as the user's own.
+  withdrawPendingText(context);
+  withdrawPendingPicture(context);
   CanvasSession& session = context.session;
-  if (session.textPending) {
-    // Without this the old outline would stay on the canvas for good, and the transparent style
-    // of the outline would be saved as the user's own.
-    toggleOutline(context);
-    session.textPending = false;
-    context.surfaces.canvas.setFillStyle(session.savedFillStyle);
-  }
   session.anchorX = kOffCanvas;
   session.anchorY = kOffCanvas;
   beginTextPlacementAtAnchor(context, text);

@@ -14,9 +14,12 @@ namespace velmora {
 
 // Starts a placement of the given text, as the text tool's input box does, with the outline off
 // the canvas until the first move brings it to the pointer. An empty text starts nothing. A
-// placement already waiting gives way to the new one, its outline taken away.
+// placement already waiting, of text or of a pasted picture, gives way to the new one.
 void beginTextPlacement(MainContext& context, const QString& text);
 
+// Ends a waiting placement without printing: its outline is taken away and the user's fill
+// style comes back. Does nothing when no text waits.
+void withdrawPendingText(MainContext& context);
 // Starts a placement whose outline shows at once at (anchorX, anchorY).
 void beginTextPlacementAtAnchor(MainContext& context, const QString& text);
 

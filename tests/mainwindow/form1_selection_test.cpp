@@ -352,6 +352,44 @@ TEST_F(Form1Selection, PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(context().session.savedFillStyle, FillStyle::Solid);
 }
 
+// A Paste while another placement waits, of either kind, takes the waiting one away: the new one
+// is placed alone, no outline of the old one stays, and the user's fill style comes back.
+TEST_F(Form1Selection, APasteWhileAnotherPlacementWaitsReplacesIt) {
+  const Picture red = testing::plainPicture(6, 4, kRed);
+  const auto pastePicture = [&] { scripted.clipboard.setPicture(red); };
+  const auto pasteText = [&] {
+    scripted.clipboard.setText(QStringLiteral("T"));
+    scripted.messageBox.answers.push_back(MessageAnswer::Yes);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> first;
+    std::function<void()> second;
+    bool pictureWins;
+  } cases[] = {
+      {"picture, then text", pastePicture, pasteText, false},
+      {"text, then picture", pasteText, pastePicture, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::openOnCanvas(context(), pattern);
+    context().surfaces.canvas.setFillStyle(FillStyle::Solid);
+    c.first();
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(20, 2));
+    c.second();
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(8, 9));
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    EXPECT_FALSE(context().session.pastePending);
+    EXPECT_FALSE(context().session.textPending);
+    EXPECT_EQ(mirror().readPoint(13, 12) == kRed, c.pictureWins);
+    EXPECT_EQ(mirror().readPoint(20, 2), testing::patternColour(20, 2));
+    EXPECT_TRUE(testing::samePixels(canvasSurface().image(), mirror().image()));
+    EXPECT_EQ(canvasSurface().fillStyle(), FillStyle::Solid);
+  }
+}
+
 // Select Point leaves the select tool like a tool-bar click: the rectangle is given up, so a
 // later invert works on the whole picture as it is then, not on a stale copy.
 TEST_F(Form1Selection, SelectPointGivesUpTheSelection) {
