@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QToolButton>
 
@@ -149,7 +148,8 @@ void zoomToX6(benchmark::State& state) {
   }
 }
 
-void registerAll() {
+// Registered when the program starts, like the BENCHMARK cases of the other programs.
+[[maybe_unused]] const bool registered = [] {
   using benchmark::RegisterBenchmark;
   RegisterBenchmark("FreehandSegment/1000x1000", [](benchmark::State& s) { freehandSegment(s, smallCanvas()); });
   RegisterBenchmark("FreehandSegment/24000x18000", [](benchmark::State& s) { freehandSegment(s, largeCanvas()); });
@@ -163,18 +163,8 @@ void registerAll() {
   RegisterBenchmark("Memcpy/24000x18000", [](benchmark::State& s) { runMemcpyBaseline(s, kZoomedBytes); })
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-}
+  return true;
+}();
 
 }  // namespace
 }  // namespace velmora::bench
-
-int main(int argc, char** argv) {
-  // The window is never shown; the offscreen platform lets this run without a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  velmora::bench::registerAll();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,15 +1,10 @@
 // The flood fill tool's release step on a 4000 x 3000 picture, which fills the canvas and then
 // the mirror, beside one surface's flood fill of the same picture and a memcpy of it. The tool
 // is meant to cost little more than the two fills it makes.
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include "app/qt_services.h"
-
-#include "model/canvas_size.h"
-#include "model/main_context.h"
 #include "platform/raster/pixel_format.h"
+#include "support/main_records.h"
 #include "support/memcpy_baseline.h"
 #include "tools/tool_table.h"
 
@@ -20,17 +15,6 @@ constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 constexpr std::size_t kBytes = std::size_t(kWidth) * kHeight * sizeof(Pixel);
 constexpr Colour kGrey = rgbColour(128, 128, 128);
-
-// The main window's records and surfaces with the program's own services, without the window.
-struct MainRecords {
-  EditorState state;
-  CanvasSession session;
-  MainSurfaces surfaces;
-  MainControls controls;
-  QtServices qtServices;
-  Services services = qtServices.services();
-  MainContext context{state, session, surfaces, controls, services};
-};
 
 void BM_Memcpy(benchmark::State& state) { runMemcpyBaseline(state, kBytes); }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
@@ -58,9 +42,7 @@ BENCHMARK(BM_OneSurfaceFloodFill)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchma
 void BM_FloodFillTool(benchmark::State& state) {
   MainRecords records;
   MainContext& context = records.context;
-  const Picture white = Picture::bitmap(PixelBuffer::filled(kWidth, kHeight, pixelFromColour(kWhite)));
-  setCanvasPicture(context, white);
-  context.surfaces.mirror.setPicture(white);
+  records.show(plainPicture(kWidth, kHeight, kWhite));
   context.state.fillMode = int(state.range(0));
   context.state.leftColor = kBlack;
   Colour found = kWhite;
@@ -79,13 +61,3 @@ BENCHMARK(BM_FloodFillTool)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kM
 
 }  // namespace
 }  // namespace velmora::bench
-
-int main(int argc, char** argv) {
-  // Text and printers need the application; nothing is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

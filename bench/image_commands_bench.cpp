@@ -3,14 +3,11 @@
 // picture, and on a 100 x 100 selection. Read against a memcpy of one surface.
 #include <string>
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include "app/qt_services.h"
 #include "commands/flip_invert.h"
-#include "model/canvas_size.h"
 #include "platform/raster/pixel_format.h"
+#include "support/main_records.h"
 #include "support/memcpy_baseline.h"
 
 namespace velmora::bench {
@@ -24,22 +21,12 @@ constexpr float kSelectionSide = 100;
 
 // The main window's records and surfaces without the window, the picture open and the select
 // tool chosen.
-struct Editor {
+struct Editor : MainRecords {
   Editor() {
-    const Picture picture = Picture::bitmap(PixelBuffer::filled(kWidth, kHeight, pixelFromColour(0x336699)));
-    setCanvasPicture(context, picture);
-    surfaces.mirror.setPicture(picture);
+    show(plainPicture(kWidth, kHeight, 0x336699));
     state.currentTool = ToolCode::Select;
     session.selectionBase = surfaces.mirror.image();
   }
-
-  EditorState state;
-  CanvasSession session;
-  MainSurfaces surfaces;
-  MainControls controls;
-  QtServices qtServices;
-  Services services = qtServices.services();
-  MainContext context{state, session, surfaces, controls, services};
 };
 
 void runCommand(benchmark::State& state, void (*command)(MainContext&), bool selected) {
@@ -57,7 +44,8 @@ void runCommand(benchmark::State& state, void (*command)(MainContext&), bool sel
   }
 }
 
-void registerAll() {
+// Registered when the program starts, like the BENCHMARK cases of the other programs.
+[[maybe_unused]] const bool registered = [] {
   using benchmark::RegisterBenchmark;
   const struct {
     const char* name;
@@ -80,17 +68,8 @@ void registerAll() {
   RegisterBenchmark("Memcpy/4000x3000", [](benchmark::State& s) { runMemcpyBaseline(s, kSurfaceBytes); })
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-}
+  return true;
+}();
 
 }  // namespace
 }  // namespace velmora::bench
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  velmora::bench::registerAll();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,15 +2,11 @@
 // 24000 x 18000 canvas (the largest picture allowed), beside a memcpy of the small canvas. Both
 // paint a 32 x 32 library stamp on the canvas and the mirror, so their cost should follow the
 // stamp's pixels and not the canvas's: the large canvas is meant to cost at most twice the small.
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include "app/qt_services.h"
-#include "model/canvas_size.h"
-#include "model/main_context.h"
 #include "platform/raster/pixel_format.h"
 #include "stamps/stamp_icons.h"
+#include "support/main_records.h"
 #include "support/memcpy_baseline.h"
 #include "tools/canvas_input.h"
 
@@ -19,23 +15,13 @@ namespace {
 
 // The main window's records and surfaces with the program's own services, without the window,
 // on a white canvas of the given size with a library stamp chosen and the stamp tool active.
-struct StampingRecords {
+struct StampingRecords : MainRecords {
   StampingRecords(int width, int height) {
-    const Picture white = Picture::bitmap(PixelBuffer::filled(width, height, pixelFromColour(kWhite)));
-    setCanvasPicture(context, white);
-    surfaces.mirror.setPicture(white);
+    show(plainPicture(width, height, kWhite));
     surfaces.stampicon = libraryStamps()[0];
     state.currentTool = ToolCode::Stamp;
     state.stampOnDrag = true;
   }
-
-  EditorState state;
-  CanvasSession session;
-  MainSurfaces surfaces;
-  MainControls controls;
-  QtServices qtServices;
-  Services services = qtServices.services();
-  MainContext context{state, session, surfaces, controls, services};
 };
 
 // The stamp goes to one of a few places spread over the canvas, so that the writes land on
@@ -74,13 +60,3 @@ BENCHMARK(BM_StampDragStep)->Args({1000, 1000})->Args({24000, 18000})->Unit(benc
 
 }  // namespace
 }  // namespace velmora::bench
-
-int main(int argc, char** argv) {
-  // The Qt services need the application; nothing is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

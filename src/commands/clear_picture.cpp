@@ -11,8 +11,7 @@ void clearPicture(MainContext& context) {
   const Picture empty;
   context.surfaces.mirror.setPicture(empty);
   setCanvasPicture(context, empty);
-  // Otherwise the select tool's next press would bring the cleared picture back, and a waiting
-  // text's outline would be taken away where it no longer is.
+  // Otherwise the select tool's next press would bring the cleared picture back.
   canvasPictureReplaced(context);
 }
 

@@ -3,8 +3,8 @@
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
 #include "tools/picture_placement.h"
-#include "tools/picture_replaced.h"
 #include "tools/text_placement.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -22,9 +22,8 @@ PixelRect selectionOnCanvas(const MainContext& context) {
 }
 
 // Puts the selected part of the committed picture on the clipboard; the canvas shows the
-// committed picture, without the dotted rectangle and without the outline of a text or picture
-// waiting to be placed, which the caller shows again. A selection with nothing in it copies
-// nothing and changes nothing.
+// committed picture, without the dotted rectangle or a waiting outline. A selection with nothing in it copies nothing
+// and changes nothing.
 bool copyRect(MainContext& context, const PixelRect& rect) {
   if (rect.isEmpty()) return false;
   MainSurfaces& surfaces = context.surfaces;
@@ -42,14 +41,14 @@ bool copyRect(MainContext& context, const PixelRect& rect) {
 void keepFillStyleForOutline(MainContext& context) {
   CanvasSession& session = context.session;
   DrawingSurface& canvas = context.surfaces.canvas;
-  if (!session.pastePending && !session.textPending) session.savedFillStyle = canvas.fillStyle();
+  if (!session.pastePending) session.savedFillStyle = canvas.fillStyle();
   canvas.setFillStyle(FillStyle::Transparent);
 }
 
 }  // namespace
 
 void copySelection(MainContext& context) {
-  if (copyRect(context, selectionOnCanvas(context))) showPendingOutlines(context);
+  if (copyRect(context, selectionOnCanvas(context))) canvasPictureReplaced(context);
 }
 
 void cutSelection(MainContext& context) {
@@ -72,7 +71,9 @@ void paste(MainContext& context) {
   if (clipboard.hasBitmap()) {
     const Picture picture = clipboard.picture();
     if (picture.isEmpty()) return;
-    // The outline of a picture already waiting is taken off before the new picture replaces it.
+    // The outline of a picture already waiting is taken off before the new picture replaces it;
+    // a waiting text gives way altogether, as the two would share one anchor.
+    withdrawPendingText(context);
     if (session.pastePending) drawPlacementOutline(context);
     keepFillStyleForOutline(context);
     context.surfaces.paster = picture;

@@ -4,8 +4,9 @@
 
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
-#include "tools/picture_replaced.h"
 #include "tools/select_outline.h"
+#include "tools/pending_outlines.h"
+#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -14,12 +15,11 @@ using RectChange = PixelRect (DrawingSurface::*)(const PixelRect&);
 
 PixelRect wholePicture(const DrawingSurface& surface) { return {0, 0, surface.width(), surface.height()}; }
 
-// The canvas takes the changed picture whole: changed in place, the outline of a text or picture
-// waiting to be placed would be flipped or inverted with it, and no longer where it is taken away.
 void changeWholePicture(MainContext& context, RectChange change) {
-  DrawingSurface& mirror = context.surfaces.mirror;
-  (mirror.*change)(wholePicture(mirror));
-  setCanvasPicture(context, mirror.image());
+  const PixelRect whole = wholePicture(context.surfaces.mirror);
+  // A waiting outline comes off first, or it would turn with the picture and stay there.
+  showPendingOutlines(context);
+  onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { (surface.*change)(whole); });
   canvasPictureReplaced(context);
 }
 

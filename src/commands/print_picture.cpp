@@ -1,7 +1,7 @@
 #include "commands/print_picture.h"
 
 #include "commands/file_messages.h"
-#include "tools/picture_replaced.h"
+#include "tools/pending_outlines.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include "model/canvas_size.h"
 #include "platform/pictures/picture_limits.h"
 #include "tools/picture_replaced.h"
+#include "tools/pending_outlines.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,7 @@
 #include "lifecycle/settings_file.h"
 
 #include "model/plain_decimal.h"
+#include "platform/pictures/regular_file.h"
 
 #include <cmath>
 
@@ -41,8 +42,9 @@ SettingsLines parseSettings(const QByteArray& contents) {
 }
 
 SettingsLines readSettingsFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
+  QString error;
+  if (!openRegularFile(file, path, error)) return {};
   return parseSettings(file.read(kMaxSettingsBytes));
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/about_picture.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,17 +56,22 @@ void drawPalette(QPainter& painter) {
   painter.drawLine(170, 60, 176, 54);
 }
 
+// As large as fits beside the palette in whatever serif face the desktop has.
 void drawName(QPainter& painter) {
+  const QString name = QStringLiteral("Velmora");
+  const QRect place(188, 20, kWidth - 196, 60);
   QFont font(QStringLiteral("Serif"));
-  font.setPixelSize(34);
   font.setBold(true);
   font.setItalic(true);
+  for (int size = 34; size > 8; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).boundingRect(name).width() + 4 <= place.width()) break;
+  }
   painter.setFont(font);
-  const QRect place(188, 20, kWidth - 192, 60);
   painter.setPen(QColor(20, 20, 40));
-  painter.drawText(place.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velmora"));
+  painter.drawText(place.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, name);
   painter.setPen(Qt::white);
-  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velmora"));
+  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/picture_placement.h"
 
-#include "tools/outline_box.h"
+#include "tools/placement_outline.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -9,8 +9,8 @@ namespace velmora {
 void drawPlacementOutline(MainContext& context) {
   const CanvasSession& session = context.session;
   const Picture& picture = context.surfaces.paster;
-  invertOutlineBox(context.surfaces.canvas, session.anchorX, session.anchorY,
-                   double(session.anchorX) + picture.width(), double(session.anchorY) + picture.height());
+  toggleInvertedFrame(context.surfaces.canvas, session.anchorX, session.anchorY,
+                      double(session.anchorX) + picture.width(), double(session.anchorY) + picture.height());
 }
 
 void movePlacementOutline(MainContext& context, CanvasPoint point) {
@@ -20,8 +20,12 @@ void movePlacementOutline(MainContext& context, CanvasPoint point) {
   drawPlacementOutline(context);
 }
 
-void showPendingPlacementOutline(MainContext& context) {
-  if (context.session.pastePending) drawPlacementOutline(context);
+void withdrawPendingPicture(MainContext& context) {
+  CanvasSession& session = context.session;
+  if (!session.pastePending) return;
+  drawPlacementOutline(context);
+  session.pastePending = false;
+  context.surfaces.canvas.setFillStyle(session.savedFillStyle);
 }
 
 void placePicture(MainContext& context) {

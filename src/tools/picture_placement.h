@@ -13,11 +13,10 @@ namespace velmora {
 void drawPlacementOutline(MainContext& context);
 // The outline moves to the pointer.
 void movePlacementOutline(MainContext& context, CanvasPoint point);
+// Ends a waiting placement without painting: its outline is taken away and the user's fill
+// style comes back. Does nothing when no picture waits.
+void withdrawPendingPicture(MainContext& context);
 // Paints the picture at the outline's place on the canvas and the mirror and ends the placement.
 void placePicture(MainContext& context);
-
-// A command put the committed picture back on the canvas, which took the outline with it: it is
-// shown again where it was, so that the next move or press takes away an outline that is there.
-void showPendingPlacementOutline(MainContext& context);
 
 }  // namespace velmora

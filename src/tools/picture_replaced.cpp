@@ -1,7 +1,6 @@
 #include "tools/picture_replaced.h"
 
-#include "tools/picture_placement.h"
-#include "tools/text_placement.h"
+#include "tools/pending_outlines.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -9,11 +8,6 @@ namespace velmora {
 void canvasPictureReplaced(MainContext& context) {
   currentTool(context.state).pictureReplaced(context);
   showPendingOutlines(context);
-}
-
-void showPendingOutlines(MainContext& context) {
-  showPendingTextOutline(context);
-  showPendingPlacementOutline(context);
 }
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 // dotted select rectangle, and the canvas draws dotted lines.
 #include "model/canvas_size.h"
 #include "tools/select_outline.h"
-#include "tools/picture_replaced.h"
+#include "tools/pending_outlines.h"
 #include "tools/tool.h"
 
 namespace velmora {

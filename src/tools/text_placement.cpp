@@ -1,6 +1,7 @@
 #include "tools/text_placement.h"
 
-#include "tools/outline_box.h"
+#include "tools/picture_placement.h"
+#include "tools/placement_outline.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -9,12 +10,12 @@ namespace {
 // Far outside any canvas: an outline drawn there changes no pixel.
 constexpr float kOffCanvas = 7000000;
 
-// The rectangle the text covers at the anchor, drawn inverted: drawn a second time, it is gone.
+// The rectangle the text covers at the anchor.
 void toggleOutline(MainContext& context) {
   DrawingSurface& canvas = context.surfaces.canvas;
   const CanvasSession& session = context.session;
-  invertOutlineBox(canvas, session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
-                   session.anchorY + canvas.textHeight(session.pendingText));
+  toggleInvertedFrame(canvas, session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
+                      session.anchorY + canvas.textHeight(session.pendingText));
 }
 
 }  // namespace
@@ -30,16 +31,21 @@ void beginTextPlacementAtAnchor(MainContext& context, const QString& text) {
   toggleOutline(context);
 }
 
+void withdrawPendingText(MainContext& context) {
+  CanvasSession& session = context.session;
+  if (!session.textPending) return;
+  toggleOutline(context);
+  session.textPending = false;
+  context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+}
+
 void beginTextPlacement(MainContext& context, const QString& text) {
   if (text.isEmpty()) return;
+  // One placement at a time: two would share the anchor, and the outline of the first would stay
+  // on the canvas for good, its transparent style saved as the user's own.
+  withdrawPendingText(context);
+  withdrawPendingPicture(context);
   CanvasSession& session = context.session;
-  if (session.textPending) {
-    // Without this the old outline would stay on the canvas for good, and the transparent style
-    // of the outline would be saved as the user's own.
-    toggleOutline(context);
-    session.textPending = false;
-    context.surfaces.canvas.setFillStyle(session.savedFillStyle);
-  }
   session.anchorX = kOffCanvas;
   session.anchorY = kOffCanvas;
   beginTextPlacementAtAnchor(context, text);

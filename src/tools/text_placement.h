@@ -14,9 +14,12 @@ namespace velmora {
 
 // Starts a placement of the given text, as the text tool's input box does, with the outline off
 // the canvas until the first move brings it to the pointer. An empty text starts nothing. A
-// placement already waiting gives way to the new one, its outline taken away.
+// placement already waiting, of text or of a pasted picture, gives way to the new one.
 void beginTextPlacement(MainContext& context, const QString& text);
 
+// Ends a waiting placement without printing: its outline is taken away and the user's fill
+// style comes back. Does nothing when no text waits.
+void withdrawPendingText(MainContext& context);
 // Starts a placement whose outline shows at once at (anchorX, anchorY).
 void beginTextPlacementAtAnchor(MainContext& context, const QString& text);
 
@@ -26,8 +29,7 @@ void moveTextOutline(MainContext& context, CanvasPoint point);
 // Prints the waiting text with its top-left corner at the press point and ends the placement.
 void placePendingText(MainContext& context, CanvasPoint point);
 
-// A command put a new picture on the canvas, which took the outline with it: the outline is
-// shown again where it was, so that the next move or press takes away an outline that is there.
+// Draws the outline of a waiting text where it is now: a second drawing takes it away.
 void showPendingTextOutline(MainContext& context);
 
 }  // namespace velmora

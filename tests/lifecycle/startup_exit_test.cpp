@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -68,6 +70,18 @@ TEST_F(StartupExit, WithoutSettingsFileEveryDefaultHolds) {
   EXPECT_EQ(f.surfaces.stampicon.width(), 32);
   EXPECT_EQ(f.session.baseScaleWidth, 505);
   EXPECT_EQ(f.session.baseScaleHeight, 337);
+}
+
+// Named pipes in place of all three files: a plain open of one would wait for ever for a
+// writer, and the window would never show.
+TEST_F(StartupExit, PipesInPlaceOfTheFilesAreSkippedWithoutWaiting) {
+  for (const char* name : {"velmora.ini", "stamp.dat", "picture.bmp"})
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QLatin1String(name))).constData(), 0600), 0);
+  MainFixture f;
+  startUp(f.context, path(QStringLiteral("picture.bmp")), paths());
+  expectDefaults(f);
+  EXPECT_EQ(f.surfaces.stampicon.width(), 32);
+  EXPECT_EQ(f.session.baseScaleWidth, 505);
 }
 
 TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {

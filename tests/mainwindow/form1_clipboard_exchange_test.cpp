@@ -86,11 +86,15 @@ TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
   const QString path = dir.filePath(QStringLiteral("offered.png"));
   ASSERT_TRUE(image.save(path, "PNG"));
   xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), path});
+  // The clipboard can be read before its change notice arrives; Paste follows the notice.
   ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasBitmap(); }, kTimeoutMs));
-  EXPECT_TRUE(action("mnupaste")->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return action("mnupaste")->isEnabled(); }, kTimeoutMs));
 
   action("mnupaste")->trigger();
   QTest::mouseMove(form.canvas(), QPoint(12, 9));
+  // A real X server reports the move some time later; the outline must be there before the press.
+  const CanvasSession& session = form.context().session;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session.anchorX == 12 && session.anchorY == 9; }, kTimeoutMs));
   QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
   const DrawingSurface& mirror = form.context().surfaces.mirror;
   for (int y = 0; y < 5; ++y)

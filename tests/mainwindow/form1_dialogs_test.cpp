@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,13 @@ class Form1Dialogs : public ::testing::Test {
   }
   void type(QDialog* window, const char* box, const char* text) { control<QLineEdit>(window, box)->setText(QString::fromLatin1(text)); }
   void pressOk(QDialog* window) { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
+  // The pointer moves over a control of a dialog. The offscreen platform has no stacking order:
+  // a plain move goes to the first window it made under the point, the main window beneath the
+  // dialog. Sent to the dialog's own window, it arrives where a desktop's topmost window gets it.
+  void hover(QWidget* control, QPoint at) {
+    QWidget* window = control->window();
+    QTest::mouseMove(window->windowHandle(), control->mapTo(window, at));
+  }
   QImage shown() { return form.canvas()->grab().toImage(); }
   QString help() { return form.findChild<QLabel*>(QStringLiteral("help"))->text(); }
 
@@ -96,15 +104,14 @@ TEST_F(Form1Dialogs, KeepingProportionsFollowsTheFocusAndTheWidthWinsAtOk) {
   EXPECT_EQ(form.context().surfaces.mirror.height(), 150);
 }
 
-// Disabled until the dialogs' hover help reaches the help line again in the merged window.
-TEST_F(Form1Dialogs, DISABLED_ResizeExplainsItsCheckBoxOnTheHelpLine) {
+TEST_F(Form1Dialogs, ResizeExplainsItsCheckBoxOnTheHelpLine) {
   QDialog* resize = open("mnuresize", "resize");
   auto* check = control<QCheckBox>(resize, "Check1");
-  QTest::mouseMove(check, QPoint(5, 5));
+  hover(check, QPoint(5, 5));
   EXPECT_EQ(help(), QStringLiteral("The picture will look the same just smaller or bigger if this is checked"));
-  QTest::mouseMove(resize, QPoint(10, resize->height() - 4));
+  hover(resize, QPoint(10, resize->height() - 4));
   EXPECT_EQ(help(), QString());
-  QTest::mouseMove(check, QPoint(5, 5));
+  hover(check, QPoint(5, 5));
   QTest::mouseClick(control<QLabel>(resize, "Label3"), Qt::LeftButton);
   EXPECT_EQ(help(), QString());
   EXPECT_FALSE(check->isChecked());

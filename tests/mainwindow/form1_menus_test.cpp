@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <vector>
 
 #include <QAction>
@@ -18,7 +17,6 @@ enum Flags {
   kPlain = 0,
   kDisabled = 1,   // starts disabled
   kChecked = 2,    // starts with a check mark
-  kElsewhere = 4,  // built elsewhere: skipped while the item is absent
 };
 
 struct MenuRowExpectation {
@@ -42,18 +40,18 @@ const std::vector<MenuRowExpectation>& expectedMenus() {
       {"mnufile", "mnuline8", "-"},
       {"mnufile", "mnuprint", "&Print"},
       {"mnufile", "mnuline9", "-"},
-      {"mnufile", "mnuicon", "&Icon Editor", ctrl(Qt::Key_I), kElsewhere},
+      {"mnufile", "mnuicon", "&Icon Editor", ctrl(Qt::Key_I)},
       {"mnufile", "line1", "-"},
       {"mnufile", "mnuexit", "Exit"},
       {"", "mnuedit", "&Edit"},
-      {"mnuedit", "mnucopy", "&Copy", ctrl(Qt::Key_C), kDisabled | kElsewhere},
-      {"mnuedit", "mnucut", "&Cut", ctrl(Qt::Key_X), kDisabled | kElsewhere},
-      {"mnuedit", "mnupaste", "&Paste", ctrl(Qt::Key_V), kDisabled | kElsewhere},
+      {"mnuedit", "mnucopy", "&Copy", ctrl(Qt::Key_C), kDisabled},
+      {"mnuedit", "mnucut", "&Cut", ctrl(Qt::Key_X), kDisabled},
+      {"mnuedit", "mnupaste", "&Paste", ctrl(Qt::Key_V), kDisabled},
       {"mnuedit", "mnuline4", "-"},
       {"mnuedit", "mnuundo", "&Undo", ctrl(Qt::Key_Z), kDisabled},
       {"mnuedit", "mnuredo", "&Redo", {}, kDisabled},
       {"mnuedit", "mnuline6", "-"},
-      {"mnuedit", "mnuclear", "C&lear", {}, kElsewhere},
+      {"mnuedit", "mnuclear", "C&lear", {}},
       {"", "mnuoptions", "&Options"},
       {"mnuoptions", "mnufillcolor", "&Fill Color", plain(Qt::Key_F5)},
       {"mnuoptions", "mnuleft", "&Left click color", plain(Qt::Key_F1)},
@@ -61,21 +59,21 @@ const std::vector<MenuRowExpectation>& expectedMenus() {
       {"mnuoptions", "mnushiftleft", "&Shift and Left click color", plain(Qt::Key_F3)},
       {"mnuoptions", "mnushiftright", "Shift  &and Right click color", plain(Qt::Key_F4)},
       {"mnuoptions", "mnuline5", "-"},
-      {"mnuoptions", "mnuspraytool", "S&pray Tool options", ctrl(Qt::Key_P), kElsewhere},
+      {"mnuoptions", "mnuspraytool", "S&pray Tool options", ctrl(Qt::Key_P)},
       {"mnuoptions", "mnuboxtool", "&Box Tool options", ctrl(Qt::Key_B)},
-      {"mnuoptions", "mnutexttool", "&Text Tool options", ctrl(Qt::Key_T), kElsewhere},
+      {"mnuoptions", "mnutexttool", "&Text Tool options", ctrl(Qt::Key_T)},
       {"mnuoptions", "mnufilltool", "Fill &Tool Options", ctrl(Qt::Key_F)},
-      {"mnuoptions", "mnustamptool", "&Stamp Tool options", ctrl(Qt::Key_M), kElsewhere},
+      {"mnuoptions", "mnustamptool", "&Stamp Tool options", ctrl(Qt::Key_M)},
       {"mnuoptions", "mnuline7", "-"},
-      {"mnuoptions", "mnufillstyle", "Fill &Style", {}, kElsewhere},
-      {"mnufillstyle", "mnufillstyle[0]", "Solid", ctrl(Qt::Key_F1), kChecked | kElsewhere},
-      {"mnufillstyle", "mnufillstyle[1]", "Transparent", ctrl(Qt::Key_F2), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[2]", "Horisontal line", ctrl(Qt::Key_F3), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[3]", "Vertical line", ctrl(Qt::Key_F4), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[4]", "Upward diaganal", ctrl(Qt::Key_F5), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[5]", "Downward diagonal", ctrl(Qt::Key_F6), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[6]", "Cross", ctrl(Qt::Key_F7), kElsewhere},
-      {"mnufillstyle", "mnufillstyle[7]", "Diagonal cross", ctrl(Qt::Key_F8), kElsewhere},
+      {"mnuoptions", "mnufillstyle", "Fill &Style", {}},
+      {"mnufillstyle", "mnufillstyle[0]", "Solid", ctrl(Qt::Key_F1), kChecked},
+      {"mnufillstyle", "mnufillstyle[1]", "Transparent", ctrl(Qt::Key_F2)},
+      {"mnufillstyle", "mnufillstyle[2]", "Horisontal line", ctrl(Qt::Key_F3)},
+      {"mnufillstyle", "mnufillstyle[3]", "Vertical line", ctrl(Qt::Key_F4)},
+      {"mnufillstyle", "mnufillstyle[4]", "Upward diaganal", ctrl(Qt::Key_F5)},
+      {"mnufillstyle", "mnufillstyle[5]", "Downward diagonal", ctrl(Qt::Key_F6)},
+      {"mnufillstyle", "mnufillstyle[6]", "Cross", ctrl(Qt::Key_F7)},
+      {"mnufillstyle", "mnufillstyle[7]", "Diagonal cross", ctrl(Qt::Key_F8)},
       {"", "mnutools", "&Tools"},
       {"mnutools", "mnuselect", "Select Point"},
       {"", "mnuzoom", "&Zoom"},
@@ -88,9 +86,9 @@ const std::vector<MenuRowExpectation>& expectedMenus() {
       {"", "mnuimage", "&Image"},
       {"mnuimage", "mnuattributes", "&Attibutes", ctrl(Qt::Key_A)},
       {"mnuimage", "mnuresize", "&Resize", ctrl(Qt::Key_R)},
-      {"mnuimage", "mnuhflip", "Flip &Horizontal", {}, kElsewhere},
-      {"mnuimage", "mnuvflip", "Flip &Vertical", {}, kElsewhere},
-      {"mnuimage", "mnuinvert", "&Invert Image", shift(Qt::Key_F1), kElsewhere},
+      {"mnuimage", "mnuhflip", "Flip &Horizontal", {}},
+      {"mnuimage", "mnuvflip", "Flip &Vertical", {}},
+      {"mnuimage", "mnuinvert", "&Invert Image", shift(Qt::Key_F1)},
       {"", "mnusep4", ""},
       {"", "mnuhelp", "&Help"},
       {"mnuhelp", "mnuabout", "&About"},
@@ -134,32 +132,29 @@ class Form1Menus : public ::testing::Test {
 TEST_F(Form1Menus, TheWholeTreeHasItsCaptionsShortcutsSeparatorsAndStartingStates) {
   std::vector<MenuEntry> entries;
   collectEntries(form.menuBar()->actions(), QString(), entries);
-  const auto present = [&](const QString& key) {
-    return std::any_of(entries.begin(), entries.end(), [&](const MenuEntry& entry) { return entry.key == key; });
-  };
-
-  std::vector<const MenuRowExpectation*> expected;
-  for (const MenuRowExpectation& row : expectedMenus())
-    if (!(row.flags & kElsewhere) || present(QString::fromLatin1(row.key))) expected.push_back(&row);
+  const std::vector<MenuRowExpectation>& expected = expectedMenus();
   QStringList expectedKeys;
-  for (const MenuRowExpectation* row : expected) expectedKeys << QString::fromLatin1(row->key);
+  for (const MenuRowExpectation& row : expected) expectedKeys << QString::fromLatin1(row.key);
   QStringList actualKeys;
   for (const MenuEntry& entry : entries) actualKeys << entry.key;
   ASSERT_EQ(actualKeys.join(u' ').toStdString(), expectedKeys.join(u' ').toStdString());
 
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const MenuRowExpectation& row = *expected[i];
+    const MenuRowExpectation& row = expected[i];
     const QAction* action = entries[i].action;
     SCOPED_TRACE(row.key);
     EXPECT_EQ(entries[i].parent, QString::fromLatin1(row.parent));
     const bool separator = QLatin1String(row.caption) == QLatin1String("-");
     EXPECT_EQ(action->isSeparator(), separator);
-    if (!separator) EXPECT_EQ(action->text(), QString::fromLatin1(row.caption));
+    if (!separator) {
+      EXPECT_EQ(action->text(), QString::fromLatin1(row.caption));
+    }
     EXPECT_EQ(action->shortcut(), row.shortcut);
     EXPECT_EQ(action->isEnabled(), !(row.flags & kDisabled));
     EXPECT_EQ(action->isChecked(), bool(row.flags & kChecked));
-    if (QLatin1String(row.parent) == QLatin1String("mnufillstyle"))
+    if (QLatin1String(row.parent) == QLatin1String("mnufillstyle")) {
       EXPECT_TRUE(action->objectName().startsWith(QLatin1String("mnufill"))) << action->objectName().toStdString();
+    }
   }
   // The empty entry between Image and Help is a menu of its own with nothing in it.
   const auto* empty = form.findChild<QMenu*>(QStringLiteral("mnusep4"));

@@ -126,7 +126,9 @@ TEST_F(Form1Selection, ARectangleDraggedEitherWayIsCopiedCutFlippedAndInvertedAl
         for (int x = 0; x < kWidth; ++x) {
           ASSERT_EQ(mirror().readPoint(x, y), c.picture(x, y)) << x << "," << y;
           const bool differs = canvasSurface().readPoint(x, y) != mirror().readPoint(x, y);
-          if (differs) ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          if (differs) {
+            ASSERT_TRUE(c.outlineShown && onBorder(kSelection, x, y)) << x << "," << y;
+          }
           outlinePixels += differs;
         }
       }
@@ -187,7 +189,9 @@ TEST_F(Form1Selection, FlipsAndInvertTwiceGiveThePictureBack) {
       }
       action(c.item)->trigger();
       EXPECT_TRUE(testing::samePixels(mirror().image(), pattern));
-      if (!selected) EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      if (!selected) {
+        EXPECT_TRUE(testing::samePixels(canvasSurface().image(), pattern));
+      }
       EXPECT_EQ(canvasSurface().drawMode(), DrawMode::Copy);
     }
   }
@@ -223,9 +227,45 @@ TEST_F(Form1Selection, APastedPictureFollowsThePointerAndIsPlacedOnBothSurfaces)
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const bool inPicture = x >= 8 && x < 14 && y >= 9 && y < 13 && !(tool == kFreehandButton && x == 8 && y == 9);
-        if (inPicture) ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        if (inPicture) {
+          ASSERT_EQ(mirror().readPoint(x, y), kRed) << x << "," << y;
+        }
         ASSERT_EQ(canvasSurface().readPoint(x, y), mirror().readPoint(x, y)) << x << "," << y;
       }
+  }
+}
+
+// While a pasted picture waits, commands that put a new picture on the canvas, a new tool and a
+// new fill style keep its outline whole: once the picture is placed, no outline pixel remains,
+// and the fill style chosen meanwhile is the one kept.
+TEST_F(Form1Selection, AWaitingPictureLeavesNoOutlineBehindWhateverHappensMeanwhile) {
+  const struct {
+    const char* what;
+    int tool;  // chosen before the paste
+    std::function<void()> meanwhile;
+    FillStyle after = FillStyle::Solid;
+  } cases[] = {
+      {"zoom", kFreehandButton, [&] { action("mnux2")->trigger(); }},
+      {"undo", kFreehandButton, [&] { action("mnuundo")->trigger(); }},
+      {"shown again", kFreehandButton, [&] { form.canvas()->hide(), form.canvas()->show(); }},
+      {"dotted select lines to solid ones", kSelectButton, [&] { clickTool(kFreehandButton); }},
+      {"fill style", kFreehandButton, [&] { action("mnufill_6")->trigger(); }, FillStyle::Cross},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::openOnCanvas(context(), pattern);
+    context().surfaces.canvas.setFillStyle(FillStyle::Solid);
+    clickTool(c.tool);
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    scripted.clipboard.setPicture(testing::plainPicture(6, 4, kRed));
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(20, 2));
+    c.meanwhile();
+    QTest::mouseMove(form.canvas(), QPoint(8, 9));
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    EXPECT_EQ(mirror().readPoint(13, 12), kRed);
+    EXPECT_TRUE(testing::samePixels(canvasSurface().image(), mirror().image()));
+    EXPECT_EQ(canvasSurface().fillStyle(), c.after);
   }
 }
 
@@ -310,6 +350,44 @@ TEST_F(Form1Selection, PastedTextGoesToTheTextToolOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(context().session.pendingText, QStringLiteral("hello"));
   EXPECT_EQ(canvasSurface().fillStyle(), FillStyle::Transparent);
   EXPECT_EQ(context().session.savedFillStyle, FillStyle::Solid);
+}
+
+// A Paste while another placement waits, of either kind, takes the waiting one away: the new one
+// is placed alone, no outline of the old one stays, and the user's fill style comes back.
+TEST_F(Form1Selection, APasteWhileAnotherPlacementWaitsReplacesIt) {
+  const Picture red = testing::plainPicture(6, 4, kRed);
+  const auto pastePicture = [&] { scripted.clipboard.setPicture(red); };
+  const auto pasteText = [&] {
+    scripted.clipboard.setText(QStringLiteral("T"));
+    scripted.messageBox.answers.push_back(MessageAnswer::Yes);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> first;
+    std::function<void()> second;
+    bool pictureWins;
+  } cases[] = {
+      {"picture, then text", pastePicture, pasteText, false},
+      {"text, then picture", pasteText, pastePicture, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::openOnCanvas(context(), pattern);
+    context().surfaces.canvas.setFillStyle(FillStyle::Solid);
+    c.first();
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(20, 2));
+    c.second();
+    action("mnupaste")->trigger();
+    QTest::mouseMove(form.canvas(), QPoint(8, 9));
+    QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    EXPECT_FALSE(context().session.pastePending);
+    EXPECT_FALSE(context().session.textPending);
+    EXPECT_EQ(mirror().readPoint(13, 12) == kRed, c.pictureWins);
+    EXPECT_EQ(mirror().readPoint(20, 2), testing::patternColour(20, 2));
+    EXPECT_TRUE(testing::samePixels(canvasSurface().image(), mirror().image()));
+    EXPECT_EQ(canvasSurface().fillStyle(), FillStyle::Solid);
+  }
 }
 
 // Select Point leaves the select tool like a tool-bar click: the rectangle is given up, so a

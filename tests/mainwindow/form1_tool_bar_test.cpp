@@ -33,7 +33,6 @@ class Form1ToolBar : public ::testing::Test {
 
   ToolBar* toolBar() { return form.findChild<ToolBar*>(QStringLiteral("Toolbar1")); }
   QString help() { return form.findChild<QLabel*>(QStringLiteral("help"))->text(); }
-  bool hasItem(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)) != nullptr; }
   bool windowShown(const char* name) {
     const auto* window = form.findChild<QDialog*>(QString::fromLatin1(name));
     return window && window->isVisible();
@@ -119,8 +118,7 @@ TEST_F(Form1ToolBar, RightPressesOpenTheOptionsOfTheirButtonStrictlyInsideItsRan
   for (const auto& c : cases) {
     triggered.clear();
     rightPressAt(c.y);
-    const QStringList expected =
-        c.item && hasItem(c.item) ? QStringList{QString::fromLatin1(c.item)} : QStringList{};
+    const QStringList expected = c.item ? QStringList{QString::fromLatin1(c.item)} : QStringList{};
     EXPECT_EQ(triggered.join(u' ').toStdString(), expected.join(u' ').toStdString()) << c.y;
   }
   EXPECT_TRUE(windowShown("Form2"));
@@ -128,7 +126,6 @@ TEST_F(Form1ToolBar, RightPressesOpenTheOptionsOfTheirButtonStrictlyInsideItsRan
 }
 
 TEST_F(Form1ToolBar, RightPressOnTheTextButtonDoesWhatCtrlTDoes) {
-  if (!hasItem("mnutexttool")) GTEST_SKIP() << "built elsewhere: Options > Text Tool options";
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   scripted.dialog.answers = {testing::DialogAnswer::cancel(), testing::DialogAnswer::cancel()};

@@ -110,9 +110,10 @@ void FakeClipboard::clear() {
   tellChanged();
 }
 
+// Like the desktop's clipboard, one change and one notice for the whole replacement.
 void FakeClipboard::setPicture(const Picture& picture) {
-  text_.reset();
   picture_ = picture;
+  text_.reset();
   tellChanged();
 }
 
@@ -122,7 +123,6 @@ void FakeClipboard::setText(const QString& text) {
   tellChanged();
 }
 
-// Like the desktop's clipboard, it tells of every change, the program's own included.
 void FakeClipboard::tellChanged() const {
   if (changed_) changed_();
 }

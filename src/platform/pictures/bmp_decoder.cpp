@@ -1,7 +1,5 @@
 #include "platform/pictures/bmp_decoder.h"
 
-#include "platform/pictures/byte_reader.h"
-#include "platform/pictures/dib_header.h"
 #include "platform/pictures/dib_pixels.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
@@ -13,6 +11,10 @@ namespace {
 
 constexpr std::uint64_t kFileHeaderSize = 14;
 
+bool isEmbedded(const DibHeader& header) {
+  return header.compression == DibCompression::Jpeg || header.compression == DibCompression::Png;
+}
+
 // Bitmaps meant for printers may carry a whole JPEG or PNG file as their pixels.
 PictureLoad decodeEmbedded(const DibHeader& header, std::span<const std::uint8_t> embedded) {
   const QtPictureRead read = readWithQt(embedded, header.compression == DibCompression::Jpeg ? "jpeg" : "png");
@@ -22,30 +24,41 @@ PictureLoad decodeEmbedded(const DibHeader& header, std::span<const std::uint8_t
 
 }  // namespace
 
-PictureLoad decodeBmp(std::span<const std::uint8_t> bytes) {
-  const ByteReader reader(bytes);
+DibHeaderRead readBmpHeader(const ByteReader& reader) {
   if (!reader.has(0, kFileHeaderSize)) {
     return {{}, damagedFileReason(QStringLiteral("it ends inside its header"))};
   }
   // The file's own size field is often wrong and never needed; the pixel offset is honoured.
-  const std::uint64_t pixelOffset = reader.u32(10);
-  const DibHeaderRead read = readDibHeader(reader, kFileHeaderSize, pixelOffset);
+  DibHeaderRead read = readDibHeader(reader, kFileHeaderSize, reader.u32(10));
+  if (!read.error.isEmpty()) return read;
+  const DibHeader& header = read.header;
+  if (header.width <= 0 || header.height <= 0) {
+    read.error = damagedFileReason(QStringLiteral("its width or height is not a positive number"));
+  } else if (!isEmbedded(header) && !fitsPictureLimit(header.width, header.height)) {
+    read.error = pictureTooLargeReason(header.width, header.height);
+  }
+  return read;
+}
+
+PictureLoad decodeBmp(std::span<const std::uint8_t> bytes) {
+  const ByteReader reader(bytes);
+  const DibHeaderRead read = readBmpHeader(reader);
   if (!read.error.isEmpty()) return {{}, read.error};
   const DibHeader& header = read.header;
+  const std::uint64_t pixelOffset = reader.u32(10);
 
-  const bool embedded = header.compression == DibCompression::Jpeg || header.compression == DibCompression::Png;
-  if (header.width <= 0 || header.height <= 0) {
-    return {{}, damagedFileReason(QStringLiteral("its width or height is not a positive number"))};
-  }
-  if (!embedded && !fitsPictureLimit(header.width, header.height)) {
-    return {{}, pictureTooLargeReason(header.width, header.height)};
-  }
   // An offset into the headers cannot be meant; the pixels then follow the palette.
   const std::uint64_t pixelStart = pixelOffset >= header.paletteOffset ? pixelOffset : header.end;
   if (pixelStart >= reader.size()) {
     return {{}, damagedFileReason(QStringLiteral("it ends before its pixels"))};
   }
-  if (embedded) return decodeEmbedded(header, reader.tail(pixelStart));
+  if (isEmbedded(header)) return decodeEmbedded(header, reader.tail(pixelStart));
+  // Run-length data may stand for any number of rows in a few bytes, but stored rows must be
+  // there: a header alone must not become a gigabyte of white.
+  const bool runLength = header.compression == DibCompression::Rle8 || header.compression == DibCompression::Rle4;
+  if (!runLength && reader.size() - pixelStart < dibRowBytes(header.width, header.bitsPerPixel)) {
+    return {{}, damagedFileReason(QStringLiteral("it is cut short: its pixels do not fill one row"))};
+  }
 
   const DibPixels pixels = decodeDibPixels(header, reader.tail(pixelStart), DibAlpha::Drop);
   return {Picture::bitmap(pixels.pixels), {}};

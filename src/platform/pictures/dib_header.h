@@ -43,6 +43,11 @@ inline std::uint64_t dibRowStride(std::int64_t width, int bitsPerPixel) {
   return (std::uint64_t(width) * std::uint64_t(bitsPerPixel) + 31) / 32 * 4;
 }
 
+// Bytes that one row of uncompressed pixels fills, before the padding.
+inline std::uint64_t dibRowBytes(std::int64_t width, int bitsPerPixel) {
+  return (std::uint64_t(width) * std::uint64_t(bitsPerPixel) + 7) / 8;
+}
+
 // Reads the header at `offset`. `pixelOffset` is where the file says its pixels start, 0 when
 // it does not say; it bounds the palette, whose length OS/2 v1 headers tell in no other way.
 DibHeaderRead readDibHeader(const ByteReader& bytes, std::uint64_t offset, std::uint64_t pixelOffset);

@@ -12,7 +12,7 @@ DibPixels decodeRows(const DibHeader& header, std::span<const std::uint8_t> data
   const int width = int(header.width);
   const int height = int(header.height);
   const int bits = header.bitsPerPixel;
-  const std::uint64_t rowBytes = (std::uint64_t(width) * bits + 7) / 8;
+  const std::uint64_t rowBytes = dibRowBytes(width, bits);
   const std::uint64_t stride = dibRowStride(width, bits);
   const DibRowDecoder decoder(header, alpha);
 

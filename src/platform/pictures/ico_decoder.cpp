@@ -13,6 +13,10 @@
 namespace velmora {
 namespace {
 
+// Each PNG entry goes through the PNG library, the slow part of reading an icon; a file that
+// lists many broken ones (a stamp file read at every start, say) gives up after a few.
+constexpr int kMaxPngEntriesTried = 4;
+
 // An icon bitmap's header counts the AND mask's rows in its height, though some writers
 // leave them out. Its size is taken when one of those readings is a sane size whose pixels
 // lie within the file; otherwise the directory's size is, so a damaged header never makes
@@ -97,7 +101,9 @@ PictureLoad decodeIco(std::span<const std::uint8_t> bytes) {
   if (!directory.error.isEmpty()) return {{}, directory.error};
   // A broken entry is passed over for the next best; the best one's reason is the one told.
   QString firstError;
+  int pngTries = 0;
   for (const IconEntry& entry : directory.entries) {
+    if (entry.png && ++pngTries > kMaxPngEntriesTried) continue;
     PictureLoad load = decodeEntry(reader, entry);
     if (load.ok()) return load;
     if (firstError.isEmpty()) firstError = load.error;

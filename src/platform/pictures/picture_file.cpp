@@ -7,6 +7,7 @@
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
 #include "platform/pictures/picture_file_kind.h"
+#include "platform/pictures/picture_head_check.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/qt_picture_reader.h"
 #include "platform/raster/picture_image.h"
@@ -45,7 +46,7 @@ FileResult nothingToSave() { return FileResult::failure(QStringLiteral("There is
 PictureLoad loadPictureFile(const QString& path) {
   if (path.isEmpty()) return {};
   QString error;
-  const FileBytes file = FileBytes::read(path, error);
+  const FileBytes file = FileBytes::read(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
   return decodeBytes(file.bytes());
 }

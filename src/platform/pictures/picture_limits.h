@@ -7,7 +7,13 @@ namespace velmora {
 // The one bound on every picture and canvas the program makes: files it loads, resizes,
 // attribute changes and zooms. It admits a 4000 x 3000 picture zoomed six times
 // (24000 x 18000, 1.7 GB a buffer), which a 24 GiB machine holds several times over.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Fuzzing runs hundreds of loads a second under sanitizers, where a tiny compressed file that
+// fills the real limit takes many seconds: the same rules, checked against a smaller bound.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{2048} * 2048;
+#else
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{24000} * 18000;
+#endif
 constexpr int kMaxPictureSide = 32767;
 
 constexpr bool fitsPictureLimit(std::int64_t width, std::int64_t height) {

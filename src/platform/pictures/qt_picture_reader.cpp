@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include "platform/pictures/declared_picture_size.h"
+#include "platform/pictures/picture_file_kind.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
+#include "platform/pictures/png_chunks.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +20,12 @@ constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1 << 20)) + 1;
 }  // namespace
 
 QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format) {
+  if (pictureFileKind(bytes) == PictureFileKind::Png && !pngChunksWithinData(bytes)) {
+    return {{}, damagedFileReason(QStringLiteral("one of its chunks runs past the end of the data"))};
+  }
+  if (const auto declared = declaredPictureSize(bytes); declared && !fitsPictureLimit(declared->width, declared->height)) {
+    return {{}, pictureTooLargeReason(declared->width, declared->height)};
+  }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -34,6 +43,8 @@ QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format
     if (!detail.isEmpty()) detail[0] = detail[0].toLower();
     return {{}, damagedFileReason(detail)};
   }
+  // What a reader announces and what it decodes need not agree; the picture is what counts.
+  if (!fitsPictureLimit(image.width(), image.height())) return {{}, pictureTooLargeReason(image.width(), image.height())};
   return {std::move(image), {}};
 }
 

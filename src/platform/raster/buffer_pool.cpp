@@ -1,7 +1,6 @@
 #include "platform/raster/buffer_pool.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -18,14 +17,6 @@ constexpr std::size_t kPooledMinimum = std::size_t{256} << 10;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // A kept block serves a request up to this many times smaller than itself.
 constexpr std::size_t kMaxWasteFactor = 2;
-
-std::size_t retainLimit() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGE_SIZE);
-  const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize)
-                                                          : std::size_t{4} << 30;
-  return std::min(physical / 4, std::size_t{6} << 30);
-}
 
 class Pool {
  public:
@@ -47,11 +38,21 @@ class Pool {
     return {data, capacity};
   }
 
+  std::size_t retained() {
+    std::lock_guard lock(mutex_);
+    return retained_;
+  }
+
   void release(PooledBlock block) {
+    // A block over the whole allowance would only push out the others before going itself.
+    if (block.capacity > kPixelPoolRetainLimit) {
+      munmap(block.data, block.capacity);
+      return;
+    }
     std::lock_guard lock(mutex_);
     free_.emplace(block.capacity, block.data);
     retained_ += block.capacity;
-    while (retained_ > limit_ && !free_.empty()) {
+    while (retained_ > kPixelPoolRetainLimit && !free_.empty()) {
       // Drop the smallest first: large blocks are the expensive ones to fault in again.
       auto it = free_.begin();
       retained_ -= it->first;
@@ -64,7 +65,6 @@ class Pool {
   std::mutex mutex_;
   std::multimap<std::size_t, void*> free_;
   std::size_t retained_ = 0;
-  const std::size_t limit_ = retainLimit();
 };
 
 Pool& pool() {
@@ -82,6 +82,8 @@ PooledBlock acquirePixelMemory(std::size_t bytes) {
   }
   return pool().acquire(bytes);
 }
+
+std::size_t retainedPixelMemory() { return pool().retained(); }
 
 void releasePixelMemory(PooledBlock block) {
   if (!block.data) return;

@@ -1,0 +1,46 @@
+// Any bytes as "stamp.dat" at start-up: the stamp is the built-in one or a picture within the
+// limit, and the stamp file exit writes loads back to the same pixels.
+#include "fresh_main.h"
+#include "fuzz_support.h"
+#include "lifecycle/exit_sequence.h"
+#include "lifecycle/startup.h"
+#include "platform/pictures/picture_limits.h"
+
+#include <algorithm>
+
+using namespace velmora;
+
+namespace {
+
+Picture stampAfterStart(const QString& stampFile) {
+  testing::MainFixture& f = fuzz::freshMain();
+  startUp(f.context, {}, {fuzz::scratchPath(QStringLiteral("no-settings.ini")), stampFile});
+  return f.surfaces.stampicon;
+}
+
+bool samePixels(const Picture& a, const Picture& b) {
+  if (a.kind() != b.kind() || a.width() != b.width() || a.height() != b.height()) return false;
+  const std::size_t count = a.pixels()->pixelCount();
+  return std::equal(a.pixels()->data(), a.pixels()->data() + count, b.pixels()->data());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::startQt();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QString input = fuzz::scratchPath(QStringLiteral("stamp.dat"));
+  fuzz::writeScratchFile(input, {data, size});
+  testing::MainFixture& f = fuzz::freshMain();
+  startUp(f.context, {}, {fuzz::scratchPath(QStringLiteral("no-settings.ini")), input});
+  const Picture stamp = f.surfaces.stampicon;
+  if (stamp.isEmpty() || !fitsPictureLimit(stamp.width(), stamp.height())) fuzz::fail("no stamp, or one over the limit");
+
+  const QString written = fuzz::scratchPath(QStringLiteral("written-stamp.dat"));
+  writeSettingsFiles(f.context, {fuzz::scratchPath(QStringLiteral("written.ini")), written});
+  if (!samePixels(stampAfterStart(written), stamp)) fuzz::fail("the stamp written at exit loads back different");
+  return 0;
+}

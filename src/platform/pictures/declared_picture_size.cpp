@@ -1,0 +1,24 @@
+#include "platform/pictures/declared_picture_size.h"
+
+#include "platform/pictures/byte_reader.h"
+#include "platform/pictures/picture_file_kind.h"
+#include "platform/pictures/png_chunks.h"
+
+namespace velmora {
+
+std::optional<DeclaredSize> declaredPictureSize(std::span<const std::uint8_t> bytes) {
+  const ByteReader reader(bytes);
+  switch (pictureFileKind(bytes)) {
+    case PictureFileKind::Png:
+      // The signature, then IHDR's length and name, then its width and height.
+      if (!reader.has(0, 24) || !isPngChunkType(bytes.subspan(12, 4), "IHDR")) return std::nullopt;
+      return DeclaredSize{pngU32(bytes.subspan(16)), pngU32(bytes.subspan(20))};
+    case PictureFileKind::Gif:
+      if (!reader.has(0, 10)) return std::nullopt;
+      return DeclaredSize{reader.u16(6), reader.u16(8)};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "commands/save_picture.h"
+#include "support/main_fixture.h"
+#include "support/save_faults.h"
+
+namespace velmora {
+namespace {
+
+using test::SaveFault;
+using testing::DialogAnswer;
+using testing::MainFixture;
+
+class SavePictureFault : public ::testing::TestWithParam<SaveFault> {};
+
+// The user is told which file failed and why, the old file is kept, and the editor goes on
+// with its picture unsaved.
+TEST_P(SavePictureFault, WarnsWithTheNameAndReasonAndKeepsTheOldFile) {
+  const test::SaveUnderFault outcome = test::saveUnderFault(GetParam(), [](const QString& path) {
+    MainFixture f;
+    f.surfaces.mirror.resize(60, 40);
+    f.scripted.dialog.answers = {DialogAnswer::file(path)};
+    const bool saved = savePictureAs(f.context);
+    const auto& warnings = f.scripted.messageBox.warnings;
+    if (saved || warnings.size() != 1) return QStringLiteral("saved, or not one warning");
+    return warnings[0].contains(path) ? warnings[0] : QStringLiteral("the warning does not name the file");
+  });
+  EXPECT_TRUE(outcome.report.contains(outcome.expectedReason)) << outcome.report.toStdString();
+  EXPECT_TRUE(outcome.oldFileIntact);
+  EXPECT_TRUE(outcome.nothingLeftBehind);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFaults, SavePictureFault, ::testing::ValuesIn(test::allSaveFaults()),
+                         [](const auto& info) { return test::saveFaultName(info.param); });
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include <QDir>
+#include <QDirIterator>
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "picture_file_test_support.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/pictures/picture_limits.h"
+
+namespace velmora {
+namespace {
+
+QString regressionPath(const char* name) { return QStringLiteral(VELMORA_REGRESSIONS_DIR "/pictures/") + QLatin1String(name); }
+
+// Each of these once cost seconds and gigabytes, or opened as a canvas over the size limit.
+TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason) {
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      // Qt announces the first frame (7 x 5) but decodes the 7 x 65535 logical screen.
+      {"gif-screen-taller-than-the-limit.gif", "The picture is too large: 7 x 65535 pixels"},
+      // A tEXt chunk claiming 2 GiB, which the PNG library allocates before it finds the data missing.
+      {"png-chunk-claiming-2gib.png", "one of its chunks runs past the end"},
+      {"bmp-embedding-png-chunk-claiming-2gib.bmp", "one of its chunks runs past the end"},
+      // 256 entries, every one that same PNG.
+      {"ico-with-256-damaged-png-entries.ico", "one of its chunks runs past the end"},
+      // 24000 x 18000 announced, 16 bytes of pixels given.
+      {"bmp-header-without-one-row.bmp", "it is cut short"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const PictureLoad load = loadPictureFile(regressionPath(c.file));
+    EXPECT_TRUE(load.picture.isEmpty());
+    EXPECT_TRUE(load.error.contains(QLatin1String(c.reason))) << load.error.toStdString();
+  }
+}
+
+std::vector<std::string> regressionFiles() {
+  std::vector<std::string> files;
+  QDirIterator it(QStringLiteral(VELMORA_REGRESSIONS_DIR "/pictures"), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) files.push_back(it.next().toStdString());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class PictureFileRegression : public ::testing::TestWithParam<std::string> {};
+
+// Every input that ever made a loader fail (the named faults above, and what fuzzing found
+// since) either loads a picture within the limit or is refused with a reason.
+TEST_P(PictureFileRegression, LoadsWithinTheLimitOrIsRefusedWithAReason) {
+  const PictureLoad load = loadPictureFile(QString::fromStdString(GetParam()));
+  if (load.ok()) {
+    EXPECT_TRUE(fitsPictureLimit(load.picture.width(), load.picture.height()));
+  } else {
+    EXPECT_TRUE(load.picture.isEmpty());
+    EXPECT_TRUE(load.error.endsWith(QLatin1Char('.'))) << load.error.toStdString();
+  }
+}
+
+std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
+  return test::testNameOf(QDir(QStringLiteral(VELMORA_REGRESSIONS_DIR)).relativeFilePath(QString::fromStdString(info.param)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Regressions, PictureFileRegression, ::testing::ValuesIn(regressionFiles()), fileName);
+
+}  // namespace
+}  // namespace velmora

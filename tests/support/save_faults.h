@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+namespace velmora::test {
+
+// The ways a save can find its place unwritable.
+enum class SaveFault { ReadOnlyFolder, PathThroughAFile, NameTooLong, FullDisk };
+std::vector<SaveFault> allSaveFaults();
+std::string saveFaultName(SaveFault fault);
+
+struct SaveUnderFault {
+  QString report;                 // what the save handed back, e.g. the message the user saw
+  QString expectedReason;         // the system's reason the report must name
+  bool oldFileIntact = false;     // the file that was there before, byte for byte
+  bool nothingLeftBehind = false; // no temporary or partial file beside it
+};
+
+// Runs `save` in a child process against a path where `fault` makes writing fail, with an
+// existing file there (or, for a path through a file, that file) to be kept as it was. The
+// child may mount a tiny file system (or else limit its file size) and drop the rights that
+// let root write anywhere, without touching the test process.
+SaveUnderFault saveUnderFault(SaveFault fault, const std::function<QString(const QString& path)>& save);
+
+}  // namespace velmora::test
