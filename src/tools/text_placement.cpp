@@ -2,6 +2,7 @@
 
 #include "tools/picture_placement.h"
 #include "tools/placement_outline.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 namespace {
@@ -67,6 +68,8 @@ void placePendingText(MainContext& context, CanvasPoint point) {
     surface.printText(session.pendingText);
   });
   context.surfaces.canvas.setFillStyle(session.savedFillStyle);
+  // The select tool puts its saved picture back when it is left: it must hold the text.
+  currentTool(context.state).pictureReplaced(context);
 }
 
 void showPendingTextOutline(MainContext& context) {

@@ -38,6 +38,18 @@ TEST(BeginTextPlacement, WaitsOffTheCanvasThenFollowsThePointerAndPrintsAtTheNex
   EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::Cross);
 }
 
+// The select tool keeps the picture it found when chosen and puts it back when left; a text
+// placed in between must be in it.
+TEST(BeginTextPlacement, TextPlacedWhileTheSelectToolIsCurrentStaysWhenTheToolIsLeft) {
+  TextFixture f;
+  toolBarClick(f.context, 10);
+  beginTextPlacement(f.context, QStringLiteral("Kept"));
+  move(f, 12, 20);
+  click(f, 12, 20);
+  toolBarClick(f.context, 1);
+  EXPECT_TRUE(f.canvasAndMirrorShow(f.withTextOnly(QStringLiteral("Kept"), 12, 20)));
+}
+
 TEST(BeginTextPlacement, EmptyTextStartsNothing) {
   TextFixture f;
   beginTextPlacement(f.context, QString());
