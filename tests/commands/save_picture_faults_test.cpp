@@ -16,18 +16,13 @@ class SavePictureFault : public ::testing::TestWithParam<SaveFault> {};
 // The user is told which file failed and why, the old file is kept, and the editor goes on
 // with its picture unsaved.
 TEST_P(SavePictureFault, WarnsWithTheNameAndReasonAndKeepsTheOldFile) {
-  const test::SaveUnderFault outcome = test::saveUnderFault(GetParam(), [](const QString& path) {
+  test::expectToldAndKept(test::saveUnderFault(GetParam(), [](const QString& path) {
     MainFixture f;
     f.surfaces.mirror.resize(60, 40);
     f.scripted.dialog.answers = {DialogAnswer::file(path)};
     const bool saved = savePictureAs(f.context);
-    const auto& warnings = f.scripted.messageBox.warnings;
-    if (saved || warnings.size() != 1) return QStringLiteral("saved, or not one warning");
-    return warnings[0].contains(path) ? warnings[0] : QStringLiteral("the warning does not name the file");
-  });
-  EXPECT_TRUE(outcome.report.contains(outcome.expectedReason)) << outcome.report.toStdString();
-  EXPECT_TRUE(outcome.oldFileIntact);
-  EXPECT_TRUE(outcome.nothingLeftBehind);
+    return test::warningReport(saved, f.scripted.messageBox.warnings, path);
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFaults, SavePictureFault, ::testing::ValuesIn(test::allSaveFaults()),

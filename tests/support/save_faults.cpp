@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace velmora::test {
 namespace {
 
@@ -158,6 +160,17 @@ SaveUnderFault saveUnderFault(SaveFault fault, const std::function<QString(const
   if (first < 0 || second < 0) return {};
   return {text.mid(second + 1), text.left(first), text.mid(first + 1, 1) == QLatin1String("1"),
           text.mid(first + 2, 1) == QLatin1String("1")};
+}
+
+QString warningReport(bool saved, const std::vector<QString>& warnings, const QString& path) {
+  if (saved || warnings.size() != 1) return QStringLiteral("saved, or not one warning");
+  return warnings[0].contains(path) ? warnings[0] : QStringLiteral("the warning does not name the file");
+}
+
+void expectToldAndKept(const SaveUnderFault& outcome) {
+  EXPECT_TRUE(outcome.report.contains(outcome.expectedReason)) << outcome.report.toStdString();
+  EXPECT_TRUE(outcome.oldFileIntact);
+  EXPECT_TRUE(outcome.nothingLeftBehind);
 }
 
 }  // namespace velmora::test

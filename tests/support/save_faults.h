@@ -26,4 +26,12 @@ struct SaveUnderFault {
 // let root write anywhere, without touching the test process.
 SaveUnderFault saveUnderFault(SaveFault fault, const std::function<QString(const QString& path)>& save);
 
+// What a save through the Save dialog told the user, for the report: its one warning when that
+// names the file, otherwise what went wrong instead.
+QString warningReport(bool saved, const std::vector<QString>& warnings, const QString& path);
+
+// A save that failed as it should: the system's reason in the report, the old file kept byte for
+// byte, nothing left beside it.
+void expectToldAndKept(const SaveUnderFault& outcome);
+
 }  // namespace velmora::test

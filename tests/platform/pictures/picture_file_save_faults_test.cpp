@@ -17,11 +17,8 @@ TEST_P(PictureFileSaveFault, KeepsTheOldFileAndNamesTheSystemsReason) {
   const auto pixels = PixelBuffer::filled(40, 30, 0xFF336699u);
   for (const Picture& picture : {Picture::bitmap(pixels), Picture::icon(pixels)}) {
     SCOPED_TRACE(picture.isIcon() ? "icon" : "bitmap");
-    const test::SaveUnderFault outcome =
-        test::saveUnderFault(GetParam(), [&picture](const QString& path) { return savePictureFile(picture, path).error; });
-    EXPECT_TRUE(outcome.report.contains(outcome.expectedReason)) << outcome.report.toStdString();
-    EXPECT_TRUE(outcome.oldFileIntact);
-    EXPECT_TRUE(outcome.nothingLeftBehind);
+    test::expectToldAndKept(
+        test::saveUnderFault(GetParam(), [&picture](const QString& path) { return savePictureFile(picture, path).error; }));
   }
 }
 
