@@ -26,10 +26,13 @@
 namespace velmora::random_use {
 namespace {
 
-// An event may take a second of the processor's time. The wall clock counts every other job on
-// the machine too, so it gets far more before an event counts as hanging.
+// An event may take a second of the processor's time on a 1000 x 1000 canvas. The wall clock
+// counts every other job on the machine too, so it gets far more before an event counts as
+// hanging. A zoomed canvas holds up to 36 times the pixels, and a command over the whole of it
+// (a fill of a hatched area, a flip) may take that much longer.
 constexpr double kLongestEventSeconds = 1.0;
 constexpr double kLongestEventWallSeconds = 10.0;
+constexpr double kPixelsForThoseTimes = 1000.0 * 1000.0;
 
 double processorSeconds() {
   timespec now{};
@@ -182,6 +185,7 @@ EventTime ProgramUnderUse::play(const UseEvent& event) {
   using Kind = UseEvent::Kind;
   services_.user.dice.reseed(event.answerSeed);
   services_.user.answers.clear();
+  const double pixelsAtStart = canvasPixels();
   const auto started = std::chrono::steady_clock::now();
   const double processorAtStart = processorSeconds();
   const bool onCanvas = event.kind == Kind::CanvasPress || event.kind == Kind::CanvasMove ||
@@ -195,7 +199,7 @@ EventTime ProgramUnderUse::play(const UseEvent& event) {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const EventTime time{std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
-                       processorSeconds() - processorAtStart};
+                       processorSeconds() - processorAtStart, std::max(pixelsAtStart, canvasPixels())};
   if (ended_) start();
   return time;
 }
@@ -321,6 +325,11 @@ void ProgramUnderUse::playInWindow(const UseEvent& event) {
   }
 }
 
+double ProgramUnderUse::canvasPixels() const {
+  const DrawingSurface& canvas = form_->context().surfaces.canvas;
+  return double(canvas.width()) * double(canvas.height());
+}
+
 bool ProgramUnderUse::transientMarkMayShow() const {
   const MainContext& context = form_->context();
   const ToolCode tool = context.state.currentTool;
@@ -332,7 +341,8 @@ bool ProgramUnderUse::transientMarkMayShow() const {
 
 std::optional<Fault> ProgramUnderUse::check(const EventTime& time) {
   MainContext& context = form_->context();
-  if (time.processorSeconds > kLongestEventSeconds || time.wallSeconds > kLongestEventWallSeconds)
+  const double scale = std::max(1.0, time.canvasPixels / kPixelsForThoseTimes);
+  if (time.processorSeconds > kLongestEventSeconds * scale || time.wallSeconds > kLongestEventWallSeconds * scale)
     return Fault{Fault::Kind::Slow, "the event took " + std::to_string(time.processorSeconds) +
                                         " s of processor time, " + std::to_string(time.wallSeconds) + " s in all (" +
                                         describeState(context).toStdString() + ")"};

@@ -17,10 +17,12 @@ class QWidget;
 namespace velmora::random_use {
 
 // How long an event took: on the wall clock, and of the processor's time, which on a machine
-// shared with other jobs is the measure of the program's own work.
+// shared with other jobs is the measure of the program's own work; and the most canvas pixels
+// it had to work on, before or after it.
 struct EventTime {
   double wallSeconds = 0;
   double processorSeconds = 0;
+  double canvasPixels = 0;
 };
 
 // What a check found wrong after an event.
@@ -64,6 +66,7 @@ class ProgramUnderUse {
   void playElsewhere(const UseEvent& event);
   void playInWindow(const UseEvent& event);
   bool transientMarkMayShow() const;
+  double canvasPixels() const;
 
   QTemporaryDir folder_;
   testing::RandomServices services_;

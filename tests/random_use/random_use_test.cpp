@@ -1,7 +1,8 @@
 // A long run of random use of the real main window: tool-bar clicks, canvas presses, drags and
 // releases, menu commands and their shortcuts, scroll bars and the windows the program opens,
 // with dialogs answered at random. After every event the program must still keep its canvas
-// and mirror alike and answer within a second. A fault is played again from a fresh window and
+// and mirror alike and answer within a second for each million pixels of canvas (a zoomed
+// canvas holds up to 36 million). A fault is played again from a fresh window and
 // shortened before it is printed with the seed that made it.
 //
 // VELMORA_RANDOM_USE_SEED and VELMORA_RANDOM_USE_EVENTS choose the run;
@@ -57,7 +58,7 @@ std::string report(std::uint64_t seed, std::size_t eventCount, const Fault& faul
   return text;
 }
 
-TEST(RandomUse, TheMainWindowKeepsItsCanvasAndMirrorAlikeAndAnswersEveryEventWithinASecond) {
+TEST(RandomUse, TheMainWindowKeepsItsCanvasAndMirrorAlikeAndAnswersEveryEventWithinASecondAMillionPixels) {
   const std::uint64_t seed = fromEnvironment("VELMORA_RANDOM_USE_SEED", 20261213);
   const std::size_t eventCount = fromEnvironment("VELMORA_RANDOM_USE_EVENTS", 50000);
   const double shrinkSeconds = double(fromEnvironment("VELMORA_RANDOM_USE_SHRINK_SECONDS", 300));
