@@ -11,22 +11,30 @@ using namespace velmora;
 
 namespace {
 
+// The harness's own per-pixel loops carry no coverage worth steering by: left uninstrumented,
+// they leave the time to the encoders and decoders.
+#define VELMORA_UNSTEERED __attribute__((no_sanitize("coverage")))
+
 // Sides up to 300, so that icons over 256 pixels take the PNG entry.
-std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::uint8_t> in) {
+VELMORA_UNSTEERED std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::uint8_t> in) {
   const int width = 1 + (in[0] | in[1] << 8) % 300;
   const int height = 1 + (in[2] | in[3] << 8) % 300;
   const auto body = in.subspan(4);
   auto pixels = PixelBuffer::create(width, height);
   std::size_t at = 0;
   for (Pixel& p : std::span(pixels->data(), pixels->pixelCount())) {
-    auto next = [&] { return body.empty() ? std::uint8_t(at++ * 37) : body[at++ % body.size()]; };
-    const Pixel colour = Pixel(next()) << 16 | Pixel(next()) << 8 | next();
-    p = (next() & 7) == 0 ? 0u : kOpaque | colour;  // an eighth transparent, for the icon
+    std::uint8_t bytes[4];
+    for (std::uint8_t& byte : bytes) {
+      byte = body.empty() ? std::uint8_t(at * 37) : body[at % body.size()];
+      ++at;
+    }
+    const Pixel colour = Pixel(bytes[0]) << 16 | Pixel(bytes[1]) << 8 | bytes[2];
+    p = (bytes[3] & 7) == 0 ? 0u : kOpaque | colour;  // an eighth transparent, for the icon
   }
   return pixels;
 }
 
-void expectSame(const Picture& loaded, const PixelBuffer& saved, bool icon, const char* what) {
+VELMORA_UNSTEERED void expectSame(const Picture& loaded, const PixelBuffer& saved, bool icon, const char* what) {
   if (loaded.isEmpty() || loaded.isIcon() != icon || loaded.width() != saved.width() || loaded.height() != saved.height()) {
     fuzz::fail(what);
   }

@@ -43,7 +43,8 @@ bool writeBmp(const PixelBuffer& pixels, const ChunkWriter& write) {
   const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t{3};
   const std::size_t imageBytes = stride * std::size_t(height);
 
-  const std::size_t rowsPerBlock = std::max<std::size_t>(1, kBlockBytes / stride);
+  // No more rows than the picture has, so that a small picture does not clear a whole block.
+  const std::size_t rowsPerBlock = std::clamp<std::size_t>(kBlockBytes / stride, 1, std::max(height, 1));
   std::vector<std::uint8_t> block(kPixelOffset + rowsPerBlock * stride);
   std::uint8_t* at = putFileHeader(block.data(), std::uint32_t(kPixelOffset + imageBytes));
   at = putInfoHeader(at, width, height, 24, std::uint32_t(imageBytes), kPixelsPerMetre);
