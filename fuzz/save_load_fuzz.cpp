@@ -11,12 +11,8 @@ using namespace velmora;
 
 namespace {
 
-// The harness's own per-pixel loops carry no coverage worth steering by: left uninstrumented,
-// they leave the time to the encoders and decoders.
-#define VELMORA_UNSTEERED __attribute__((no_sanitize("coverage")))
-
 // Sides up to 300, so that icons over 256 pixels take the PNG entry.
-VELMORA_UNSTEERED std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::uint8_t> in) {
+std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::uint8_t> in) {
   const int width = 1 + (in[0] | in[1] << 8) % 300;
   const int height = 1 + (in[2] | in[3] << 8) % 300;
   const auto body = in.subspan(4);
@@ -34,7 +30,7 @@ VELMORA_UNSTEERED std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::u
   return pixels;
 }
 
-VELMORA_UNSTEERED void expectSame(const Picture& loaded, const PixelBuffer& saved, bool icon, const char* what) {
+void expectSame(const Picture& loaded, const PixelBuffer& saved, bool icon, const char* what) {
   if (loaded.isEmpty() || loaded.isIcon() != icon || loaded.width() != saved.width() || loaded.height() != saved.height()) {
     fuzz::fail(what);
   }
