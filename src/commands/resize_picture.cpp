@@ -62,9 +62,7 @@ bool resizeOk(MainContext& context, ResizeFields& fields) {
   // short would leave a white column and row that grew with every resize. The mirror is drawn
   // once and the canvas shares its pixels, which it copies only when next drawn on.
   MainSurfaces& surfaces = context.surfaces;
-  const Picture committed = surfaces.mirror.image();
-  surfaces.mirror.resize(size->width, size->height);
-  surfaces.mirror.paintPicture(committed, 0, 0, size->width, size->height);
+  surfaces.mirror.setScaledPicture(surfaces.mirror.image(), size->width, size->height);
   setCanvasPicture(context, surfaces.mirror.image());
   adoptNewPictureSize(context);
   return true;

@@ -30,15 +30,12 @@ void zoom(MainContext& context, int factor) {
   }
 
   const BusyPointer busy(context.services.pointers);
-  MainSurfaces& surfaces = context.surfaces;
-  const Picture committed = surfaces.mirror.image();
-  setCanvasPicture(context, committed);
-  resizeCanvas(context, int(width), int(height));
   // Nearest neighbour: every picture pixel becomes a whole block, so X1 after X2 gives the
-  // picture back exactly.
-  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
-    surface.paintPicture(committed, 0, 0, double(width), double(height));
-  });
+  // picture back exactly. The mirror is scaled once and the canvas shares its pixels, which it
+  // copies only when next drawn on.
+  MainSurfaces& surfaces = context.surfaces;
+  surfaces.mirror.setScaledPicture(surfaces.mirror.image(), int(width), int(height));
+  setCanvasPicture(context, surfaces.mirror.image());
   canvasPictureReplaced(context);
 }
 

@@ -66,6 +66,10 @@ class DrawingSurface {
   // Replaces everything the surface shows: background colour, then the picture at (0, 0) at
   // its own size. An empty picture blanks the surface.
   void setPicture(const Picture& picture);
+  // The picture scaled to width x height (nearest neighbour) in place of everything the surface
+  // shows, at that size. Each pixel is written once: the background goes under the picture only
+  // where it has transparent pixels.
+  void setScaledPicture(const Picture& picture, int width, int height);
   // Everything the surface shows, as a bitmap that shares these pixels until the next write.
   Picture image() const;
   // Read-only access for the platform (painting a widget, saving, printing).

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/raster/copy_on_write.h"
 #include "platform/raster/drawing_surface.h"
 #include "platform/raster/picture_blit.h"
 #include "platform/raster/pixel_rounding.h"
@@ -9,6 +10,17 @@ namespace velmora {
 
 PixelRect DrawingSurface::State::blit(const Picture& picture, const BlitPlacement& placement) {
   return record(blitPicture(pixels, picture, placement, blitColumns));
+}
+
+void DrawingSurface::setScaledPicture(const Picture& picture, int width, int height) {
+  State& s = *state_;
+  PixelBuffer& pixels = ownPixelsForOverwrite(s.pixels, std::max(width, 0), std::max(height, 0));
+  if (picture.kind() != Picture::Kind::Bitmap || picture.isEmpty()) {
+    std::fill_n(pixels.data(), pixels.pixelCount(), pixelFromColour(s.backColour));
+  }
+  const PixelRect whole{0, 0, picture.width(), picture.height()};
+  blitPicture(s.pixels, picture, {s.bounds(), whole}, s.blitColumns);
+  s.record(s.bounds());
 }
 
 PixelRect DrawingSurface::paintPicture(const Picture& picture, double x, double y) {

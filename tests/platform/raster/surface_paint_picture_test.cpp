@@ -79,5 +79,20 @@ TEST(SurfaceSetPicture, AutoSizeTakesThePicturesSizeAndSharesItsPixels) {
   EXPECT_EQ(surface.width(), 3);
 }
 
+TEST(SurfaceSetScaledPicture, TakesTheNewSizeWithBackgroundOnlyUnderTransparentPixels) {
+  DrawingSurface surface(2, 2, kLightGrey);
+  surface.setPicture(pictureOf({"#r", "b."}));
+  const Picture before = surface.image();
+  surface.setScaledPicture(surface.image(), 4, 3);  // its own pixels, which it must not overwrite
+  EXPECT_EQ(artOf(surface), art({"##rr", "bb..", "bb.."}));
+  EXPECT_EQ(artOf(*before.pixels()), art({"#r", "b."}));
+  EXPECT_EQ(surface.takeDamage(), (PixelRect{0, 0, 4, 3}));
+
+  surface.setScaledPicture(pictureOf({"# ", " r"}, true), 2, 2);
+  EXPECT_EQ(artOf(surface), art({"#g", "gr"}));
+  surface.setScaledPicture({}, 3, 1);
+  EXPECT_EQ(artOf(surface), art({"ggg"}));
+}
+
 }  // namespace
 }  // namespace velmora
