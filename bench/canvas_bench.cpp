@@ -46,7 +46,8 @@ class BenchWindow {
     context.session.baseScaleHeight = float(height);
     form_->refresh();
   }
-  void zoom(int factor) { form_->findChild<QAction*>(QStringLiteral("mnux%1").arg(factor))->trigger(); }
+  void zoom(int factor) { menu(QStringLiteral("mnux%1").arg(factor)); }
+  void menu(const QString& name) { form_->findChild<QAction*>(name)->trigger(); }
   void clickTool(int button) { form_->findChild<ToolBar*>(QStringLiteral("Toolbar1"))->button(button)->click(); }
   void press(double x, double y) { form_->canvas()->onPress({1, 0, x, y}); }
   void move(double x, double y) { form_->canvas()->onMove({1, 0, x, y}); }
@@ -137,6 +138,36 @@ void clickThenFirstSegment(benchmark::State& state, BenchWindow& window) {
   }
 }
 
+// Flip Horizontal of a 100 x 100 selection, which the select tool's base shares with both
+// surfaces, and its repaint.
+void selectionFlip(benchmark::State& state, BenchWindow& window) {
+  window.clickTool(10);
+  window.press(100, 100);
+  window.move(200, 200);
+  window.release(200, 200);
+  const QRect damage = spanning(100, 100, 200, 200, 1);
+  for (auto _ : state) {
+    window.menu(QStringLiteral("mnuhflip"));
+    window.repaint(damage);
+  }
+  window.clickTool(1);
+}
+
+// Undo, which brings back the snapshot the last press took, then a freehand stroke on it.
+void undoThenStroke(benchmark::State& state, BenchWindow& window) {
+  window.clickTool(1);
+  window.press(100, 100);
+  window.release(100, 100);
+  const QRect damage = spanning(100, 100, 120, 100, 1);
+  for (auto _ : state) {
+    window.menu(QStringLiteral("mnuundo"));
+    window.press(100, 100);
+    window.move(120, 100);
+    window.repaint(damage);
+    window.release(120, 100);
+  }
+}
+
 void zoomToX6(benchmark::State& state) {
   BenchWindow& window = largeCanvas();
   for (auto _ : state) {
@@ -159,6 +190,10 @@ void zoomToX6(benchmark::State& state) {
                     [](benchmark::State& s) { clickThenFirstSegment(s, smallCanvas()); });
   RegisterBenchmark("ClickThenFirstSegment/24000x18000",
                     [](benchmark::State& s) { clickThenFirstSegment(s, largeCanvas()); });
+  RegisterBenchmark("SelectionFlip/1000x1000", [](benchmark::State& s) { selectionFlip(s, smallCanvas()); });
+  RegisterBenchmark("SelectionFlip/24000x18000", [](benchmark::State& s) { selectionFlip(s, largeCanvas()); });
+  RegisterBenchmark("UndoThenStroke/1000x1000", [](benchmark::State& s) { undoThenStroke(s, smallCanvas()); });
+  RegisterBenchmark("UndoThenStroke/24000x18000", [](benchmark::State& s) { undoThenStroke(s, largeCanvas()); });
   RegisterBenchmark("ZoomX6/4000x3000", zoomToX6)->Unit(benchmark::kMillisecond)->UseRealTime();
   RegisterBenchmark("Memcpy/24000x18000", [](benchmark::State& s) { runMemcpyBaseline(s, kZoomedBytes); })
       ->Unit(benchmark::kMillisecond)

@@ -40,7 +40,7 @@ void runCommand(benchmark::State& state, void (*command)(MainContext&), bool sel
   command(editor.context);  // each surface gets a buffer of its own, as after any first stroke
   for (auto _ : state) {
     command(editor.context);
-    benchmark::DoNotOptimize(editor.surfaces.mirror.pixels().data());
+    benchmark::DoNotOptimize(editor.surfaces.mirror.pixels().row(0));
   }
 }
 

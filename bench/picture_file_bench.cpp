@@ -23,7 +23,7 @@ QString benchFilePath() {
 Picture benchPicture() {
   auto pixels = PixelBuffer::create(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) pixels->row(y)[x] = kOpaque | Pixel(x * 7) << 16 | Pixel(y * 3) << 8 | Pixel(x ^ y);
+    for (int x = 0; x < kWidth; ++x) pixels->writableRow(y)[x] = kOpaque | Pixel(x * 7) << 16 | Pixel(y * 3) << 8 | Pixel(x ^ y);
   return Picture::bitmap(std::move(pixels));
 }
 

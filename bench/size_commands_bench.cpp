@@ -24,7 +24,7 @@ void runFromPicture(benchmark::State& state, Command&& command) {
   MainContext& context = records.context;
   auto pixels = PixelBuffer::create(kFromWidth, kFromHeight);
   for (int y = 0; y < kFromHeight; ++y)
-    for (int x = 0; x < kFromWidth; ++x) pixels->row(y)[x] = pixelFromColour(rgbColour(x, y, x + y));
+    for (int x = 0; x < kFromWidth; ++x) pixels->writableRow(y)[x] = pixelFromColour(rgbColour(x, y, x + y));
   const Picture picture = Picture::bitmap(std::move(pixels));
   const auto restore = [&] { records.show(picture); };
   restore();

@@ -15,7 +15,9 @@ namespace {
 
 // A white canvas of the given size.
 struct SizedRecords : MainRecords {
-  SizedRecords(int width, int height) { resizeCanvas(context, width, height); }
+  SizedRecords(int width, int height) {
+    setCanvasPicture(context, Picture::bitmap(PixelBuffer::filled(width, height, pixelFromColour(kWhite))));
+  }
 };
 
 // The memcpy of the small canvas: the large one's copy would need more memory than the cases.

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -90,7 +91,8 @@ void BM_FloodFill(benchmark::State& state) {
   fill();
   std::int64_t regionPixels = 0;
   const PixelBuffer& pixels = surface.pixels();
-  for (std::size_t i = 0; i < pixels.pixelCount(); ++i) regionPixels += pixels.data()[i] == pixelFromColour(kGrey);
+  for (int y = 0; y < pixels.height(); ++y)
+    regionPixels += std::count(pixels.row(y), pixels.row(y) + pixels.width(), pixelFromColour(kGrey));
   for (auto _ : state) fill();
   state.SetItemsProcessed(std::int64_t(state.iterations()) * regionPixels);
   state.counters["region_pixels"] = double(regionPixels);

@@ -18,14 +18,16 @@ std::shared_ptr<PixelBuffer> pixelsFrom(std::span<const std::uint8_t> in) {
   const auto body = in.subspan(4);
   auto pixels = PixelBuffer::create(width, height);
   std::size_t at = 0;
-  for (Pixel& p : std::span(pixels->data(), pixels->pixelCount())) {
-    std::uint8_t bytes[4];
-    for (std::uint8_t& byte : bytes) {
-      byte = body.empty() ? std::uint8_t(at * 37) : body[at % body.size()];
-      ++at;
+  for (int y = 0; y < height; ++y) {
+    for (Pixel& p : std::span(pixels->writableRow(y), std::size_t(width))) {
+      std::uint8_t bytes[4];
+      for (std::uint8_t& byte : bytes) {
+        byte = body.empty() ? std::uint8_t(at * 37) : body[at % body.size()];
+        ++at;
+      }
+      const Pixel colour = Pixel(bytes[0]) << 16 | Pixel(bytes[1]) << 8 | bytes[2];
+      p = (bytes[3] & 7) == 0 ? 0u : kOpaque | colour;  // an eighth transparent, for the icon
     }
-    const Pixel colour = Pixel(bytes[0]) << 16 | Pixel(bytes[1]) << 8 | bytes[2];
-    p = (bytes[3] & 7) == 0 ? 0u : kOpaque | colour;  // an eighth transparent, for the icon
   }
   return pixels;
 }
@@ -34,10 +36,12 @@ void expectSame(const Picture& loaded, const PixelBuffer& saved, bool icon, cons
   if (loaded.isEmpty() || loaded.isIcon() != icon || loaded.width() != saved.width() || loaded.height() != saved.height()) {
     fuzz::fail(what);
   }
-  const Pixel* out = loaded.pixels()->data();
-  for (std::size_t i = 0; i < saved.pixelCount(); ++i) {
-    const Pixel want = icon ? saved.data()[i] : saved.data()[i] | kOpaque;
-    if (out[i] != want) fuzz::fail(what);
+  for (int y = 0; y < saved.height(); ++y) {
+    const Pixel* out = loaded.pixels()->row(y);
+    const Pixel* in = saved.row(y);
+    for (int x = 0; x < saved.width(); ++x) {
+      if (out[x] != (icon ? in[x] : in[x] | kOpaque)) fuzz::fail(what);
+    }
   }
 }
 

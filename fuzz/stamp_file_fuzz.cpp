@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
+#include "support/pixel_compare.h"
 #include "platform/pictures/picture_limits.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ Picture stampAfterStart(const QString& stampFile) {
 
 bool samePixels(const Picture& a, const Picture& b) {
   if (a.kind() != b.kind() || a.width() != b.width() || a.height() != b.height()) return false;
-  const std::size_t count = a.pixels()->pixelCount();
-  return std::equal(a.pixels()->data(), a.pixels()->data() + count, b.pixels()->data());
+  return testing::samePixels(*a.pixels(), *b.pixels());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "commands/busy_pointer.h"
 #include "model/canvas_size.h"
+#include "model/undo_snapshot.h"
 #include "tools/picture_replaced.h"
 
 namespace velmora {
@@ -9,12 +10,18 @@ namespace {
 
 // Keeps the committed picture in `keep` and brings back `restore`. The canvas takes the restored
 // picture's size first, so that the mirror, which follows the canvas, receives the picture
-// whole; an empty holder blanks both at their present size.
-void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
+// whole; an empty holder blanks both at their present size. A picture kept as the one it was
+// enlarged from is enlarged again, and is again the last enlargement.
+void swapPictures(MainContext& context, Picture& keep, KeptScale& keepScale, const Picture& restore,
+                  const KeptScale& restoreScale) {
   MainSurfaces& surfaces = context.surfaces;
+  const Picture restored = keptPicture(restore, restoreScale);
+  if (restoreScale.isSet()) surfaces.lastEnlargement = Enlargement{restore, restored};
   keep = surfaces.mirror.image();
-  setCanvasPicture(context, restore);
-  surfaces.mirror.setPicture(restore);
+  keepScale = {};
+  setCanvasPicture(context, restored);
+  surfaces.mirror.setPicture(restored);
+  keepEnlargementsSmall(surfaces);
   canvasPictureReplaced(context);
 }
 
@@ -22,14 +29,16 @@ void swapPictures(MainContext& context, Picture& keep, const Picture& restore) {
 
 void undo(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
-  swapPictures(context, context.surfaces.redo, context.surfaces.undo);
+  swapPictures(context, context.surfaces.redo, context.surfaces.redoScale, context.surfaces.undo,
+               context.surfaces.undoScale);
   context.controls.redoEnabled = true;
   context.controls.undoEnabled = false;
 }
 
 void redo(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
-  swapPictures(context, context.surfaces.undo, context.surfaces.redo);
+  swapPictures(context, context.surfaces.undo, context.surfaces.undoScale, context.surfaces.redo,
+               context.surfaces.redoScale);
   context.controls.undoEnabled = true;
   context.controls.redoEnabled = false;
 }

@@ -39,7 +39,7 @@ Picture builtinStamp() {
     for (int x = 0; x < 32; ++x) {
       bool transparent = false;
       const Colour colour = flowerPixel(x, y, transparent);
-      pixels->row(y)[x] = transparent ? 0u : pixelFromColour(colour);
+      pixels->writableRow(y)[x] = transparent ? 0u : pixelFromColour(colour);
     }
   }
   return Picture::icon(std::move(pixels));

@@ -51,13 +51,6 @@ void setCanvasPicture(MainContext& context, const Picture& picture) {
   if (canvas.width() != oldWidth || canvas.height() != oldHeight) canvasSizeChanged(context);
 }
 
-void resizeCanvas(MainContext& context, int width, int height) {
-  DrawingSurface& canvas = context.surfaces.canvas;
-  if (canvas.width() == width && canvas.height() == height) return;
-  canvas.resize(width, height);
-  canvasSizeChanged(context);
-}
-
 void verticalScrollChanged(MainContext& context, int value) {
   scrollTo(context.controls.verticalBar, context.controls.canvasTop, value);
 }

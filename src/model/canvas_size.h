@@ -16,10 +16,6 @@ void scrollToStart(MainContext& context);
 // size, the size-change handler runs as the platform would run it.
 void setCanvasPicture(MainContext& context, const Picture& picture);
 
-// Gives the canvas a new size, as setting its width and height would, and runs the size-change
-// handler when the size changed.
-void resizeCanvas(MainContext& context, int width, int height);
-
 // The scroll bars' change handlers: the value is how far the canvas is moved up or left.
 void verticalScrollChanged(MainContext& context, int value);
 void horizontalScrollChanged(MainContext& context, int value);

@@ -14,7 +14,7 @@ Picture iconFromRows(const char* rows, int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const auto colour = stampPaletteColour(stampArtLetter(rows, size, x, y));
-      pixels->row(y)[x] = colour ? pixelFromColour(*colour) : 0u;
+      pixels->writableRow(y)[x] = colour ? pixelFromColour(*colour) : 0u;
     }
   }
   return Picture::icon(std::move(pixels));

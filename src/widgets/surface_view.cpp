@@ -18,8 +18,7 @@ void SurfaceView::showDamage(DrawingSurface& surface) {
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), imageView(surface_.pixels()), area);
+  drawPixels(painter, surface_.pixels(), event->rect());
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ using testing::samePixels;
 Picture blockPicture(int width, int height) {
   auto pixels = PixelBuffer::create(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels->row(y)[x] = pixelFromColour(patternColour(x / 2, y / 2));
+    for (int x = 0; x < width; ++x) pixels->writableRow(y)[x] = pixelFromColour(patternColour(x / 2, y / 2));
   return Picture::bitmap(std::move(pixels));
 }
 

@@ -96,6 +96,29 @@ TEST_F(UndoRedo, UndoAfterAZoomBringsBackTheEarlierSizeAndKeepsTheBase) {
   EXPECT_TRUE(showing(zoomed));
 }
 
+// Undo and Redo hold an enlargement at another size as the picture it was made from, and bring
+// back the same pixels; the enlargement itself is let go.
+TEST_F(UndoRedo, AnEnlargementKeptAcrossAZoomBackComesBackWhole) {
+  zoom(f.context, 3);
+  toolBarClick(f.context, 1);
+  const Picture zoomed = f.surfaces.mirror.image();
+  stroke(5);
+  zoom(f.context, 1);
+  const Picture drawnAtX1 = f.surfaces.mirror.image();
+  EXPECT_EQ(f.surfaces.undo.width(), 40) << "the X3 picture is held as its X1 source";
+  EXPECT_FALSE(f.surfaces.lastEnlargement.has_value());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    undo(f.context);
+    EXPECT_TRUE(showing(zoomed));
+    redo(f.context);
+    EXPECT_TRUE(showing(drawnAtX1));
+  }
+  toolBarClick(f.context, 1);
+  undo(f.context);
+  EXPECT_TRUE(showing(drawnAtX1));
+}
+
 TEST_F(UndoRedo, WithTheSelectToolTheRestoredPictureBecomesTheSelectionBase) {
   toolBarClick(f.context, 10);
   f.surfaces.mirror.filledBox(0, 0, 5, 5, kRed);

@@ -33,7 +33,7 @@ const testing::ColourLegend kLegend = {{'.', kWhite}, {'k', kBlack}, {'g', kGree
 PixelBuffer& paintPattern(PixelBuffer& pixels) {
   const Colour colours[] = {kRed, kGreen, kBlue};
   for (int y = 0; y < pixels.height(); ++y)
-    for (int x = 0; x < pixels.width(); ++x) pixels.row(y)[x] = pixelFromColour(colours[(x + 2 * y) % 3]);
+    for (int x = 0; x < pixels.width(); ++x) pixels.writableRow(y)[x] = pixelFromColour(colours[(x + 2 * y) % 3]);
   return pixels;
 }
 
@@ -87,7 +87,7 @@ TEST_F(IconFiles, OpenTakesTheTopLeftCellsUnscaledAndLeavesTheRestWhite) {
 TEST_F(IconFiles, AnIconsTransparentPixelsBecomeWhiteCells) {
   auto pixels = PixelBuffer::create(32, 32);
   paintPattern(*pixels);
-  for (int x = 0; x < 32; ++x) pixels->row(5)[x] = 0;  // a transparent row
+  for (int x = 0; x < 32; ++x) pixels->writableRow(5)[x] = 0;  // a transparent row
   QFile file(path("row.ico"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(encodeIco(Picture::icon(pixels)));

@@ -299,7 +299,7 @@ Picture zoomedPattern(int factor, int width, int height) {
   auto pixels = PixelBuffer::create(factor * width, factor * height);
   for (int y = 0; y < factor * height; ++y)
     for (int x = 0; x < factor * width; ++x)
-      pixels->row(y)[x] = pixelFromColour(testing::patternColour(x / factor, y / factor));
+      pixels->writableRow(y)[x] = pixelFromColour(testing::patternColour(x / factor, y / factor));
   return Picture::bitmap(std::move(pixels));
 }
 

@@ -23,7 +23,7 @@ Picture framedIcon(int side) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const bool frame = x == 0 || y == 0 || x == side - 1 || y == side - 1;
-      pixels->row(y)[x] = frame ? pixelFromColour(kRed) : 0u;
+      pixels->writableRow(y)[x] = frame ? pixelFromColour(kRed) : 0u;
     }
   }
   return Picture::icon(std::move(pixels));

@@ -43,7 +43,7 @@ TEST(CanvasSizeChanged, ABarPastItsNewMaximumComesDownAndMovesTheCanvas) {
   setCanvasPicture(f.context, testing::plainPicture(1000, 1000, kWhite));
   horizontalScrollChanged(f.context, 300);
   verticalScrollChanged(f.context, 20);
-  resizeCanvas(f.context, 600, 300);
+  setCanvasPicture(f.context, testing::plainPicture(600, 300, kWhite));
   EXPECT_EQ(f.controls.horizontalBar.value, 95);
   EXPECT_EQ(f.controls.canvasLeft, -95);
   // A bar that closes goes back to its start and takes the canvas back to offset 0.

@@ -48,7 +48,7 @@ Picture smallIcon() {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const bool border = x < 4 || y < 4 || x >= 28 || y >= 28;
-      pixels->row(y)[x] = border ? 0 : pixelFromColour(testing::patternColour(x, y));
+      pixels->writableRow(y)[x] = border ? 0 : pixelFromColour(testing::patternColour(x, y));
     }
   return Picture::icon(std::move(pixels));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/pictures/ico_decoder.h"
 #include "platform/raster/pixel_format.h"
+#include "support/pixel_compare.h"
 
 namespace velmora {
 namespace {
@@ -49,9 +50,8 @@ TEST(StampIcons, EveryStampRoundTripsThroughOurIcoCodecAsA16ColourIconOfTwoSizes
       EXPECT_EQ(lettersOf(*entry.picture.pixels()), size == 32 ? art.rows32 : art.rows16) << "at " << size;
 
       std::set<Pixel> colours;
-      const PixelBuffer& pixels = *entry.picture.pixels();
-      for (std::size_t p = 0; p < pixels.pixelCount(); ++p) {
-        if (!isTransparent(pixels.data()[p])) colours.insert(pixels.data()[p]);
+      for (const Pixel p : testing::pixelsInOrder(*entry.picture.pixels())) {
+        if (!isTransparent(p)) colours.insert(p);
       }
       EXPECT_LE(colours.size(), 16u) << "at " << size;
     }

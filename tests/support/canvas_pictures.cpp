@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/canvas_size.h"
+#include "pixel_compare.h"
 #include "platform/raster/pixel_format.h"
 
 namespace velmora::testing {
@@ -16,7 +17,7 @@ Colour patternColour(int x, int y) { return rgbColour(x * 7, y * 13, (x + y) * 3
 Picture patternPicture(int width, int height) {
   auto pixels = PixelBuffer::create(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels->row(y)[x] = pixelFromColour(patternColour(x, y));
+    for (int x = 0; x < width; ++x) pixels->writableRow(y)[x] = pixelFromColour(patternColour(x, y));
   return Picture::bitmap(std::move(pixels));
 }
 
@@ -30,7 +31,7 @@ void openOnCanvas(MainContext& context, const Picture& picture) {
 bool samePixels(const Picture& a, const Picture& b) {
   if (a.width() != b.width() || a.height() != b.height()) return false;
   if (a.isEmpty()) return true;
-  return std::memcmp(a.pixels()->data(), b.pixels()->data(), a.pixels()->pixelCount() * sizeof(Pixel)) == 0;
+  return samePixels(*a.pixels(), *b.pixels());
 }
 
 std::vector<std::string> pixelArt(const DrawingSurface& surface, const PixelRect& area, const Legend& legend) {

@@ -10,7 +10,7 @@ Picture pictureFromRows(const PixelRows& rows, const ColourLegend& legend) {
   const int width = height == 0 ? 0 : int(rows.front().size());
   auto pixels = PixelBuffer::create(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixels->row(y)[x] = pixelFromColour(legend.at(rows[y][x]));
+    for (int x = 0; x < width; ++x) pixels->writableRow(y)[x] = pixelFromColour(legend.at(rows[y][x]));
   }
   return Picture::bitmap(std::move(pixels));
 }

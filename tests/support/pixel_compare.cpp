@@ -6,7 +6,14 @@ namespace velmora::testing {
 
 bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other) {
   return pixels.width() == other.width() && pixels.height() == other.height() &&
-         std::equal(pixels.data(), pixels.data() + pixels.pixelCount(), other.data());
+         pixelsInOrder(pixels) == pixelsInOrder(other);
+}
+
+std::vector<Pixel> pixelsInOrder(const PixelBuffer& pixels) {
+  std::vector<Pixel> all;
+  all.reserve(pixels.pixelCount());
+  for (int y = 0; y < pixels.height(); ++y) all.insert(all.end(), pixels.row(y), pixels.row(y) + pixels.width());
+  return all;
 }
 
 bool samePixels(const PixelBuffer& pixels, const QImage& image) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 
 #include "platform/raster/pixel_buffer.h"
@@ -10,5 +12,7 @@ namespace velmora::testing {
 bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other);
 // As above, against an image read by Qt, compared in Qt's 0xAARRGGBB layout.
 bool samePixels(const PixelBuffer& pixels, const QImage& image);
+// Every pixel, the rows one after the other.
+std::vector<Pixel> pixelsInOrder(const PixelBuffer& pixels);
 
 }  // namespace velmora::testing

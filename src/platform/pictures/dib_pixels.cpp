@@ -17,7 +17,7 @@ DibPixels decodeRows(const DibHeader& header, std::span<const std::uint8_t> data
   const DibRowDecoder decoder(header, alpha);
 
   DibPixels result{PixelBuffer::create(width, height), true};
-  const auto outRow = [&](int r) { return result.pixels->row(header.topDown ? r : height - 1 - r); };
+  const auto outRow = [&](int r) { return result.pixels->writableRow(header.topDown ? r : height - 1 - r); };
   for (int r = 0; r < height; ++r) {
     Pixel* out = outRow(r);
     const std::uint64_t start = std::uint64_t(r) * stride;

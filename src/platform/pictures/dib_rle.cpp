@@ -23,7 +23,7 @@ class RlePen {
   template <typename ColourAt>
   void put(int count, ColourAt colourAt) {
     if (pastLastRow()) return;
-    Pixel* row = pixels_.row(pixels_.height() - 1 - y_);
+    Pixel* row = pixels_.writableRow(pixels_.height() - 1 - y_);
     const int shown = std::min(count, pixels_.width() - x_);
     for (int i = 0; i < shown; ++i) row[x_ + i] = colourAt(i);
     x_ += shown;

@@ -37,11 +37,16 @@ void settleSize(DibHeader& header, const IconEntry& entry, std::uint64_t availab
 // their transparency in the AND mask.
 bool hasAlpha(const DibHeader& header, const PixelBuffer& pixels) {
   if (header.bitsPerPixel != 32 || header.alphaMask == 0) return false;
-  return std::any_of(pixels.data(), pixels.data() + pixels.pixelCount(), [](Pixel p) { return !isTransparent(p); });
+  for (int y = 0; y < pixels.height(); ++y) {
+    if (std::any_of(pixels.row(y), pixels.row(y) + pixels.width(), [](Pixel p) { return !isTransparent(p); })) return true;
+  }
+  return false;
 }
 
 void keepHalfAlpha(PixelBuffer& pixels) {
-  for (Pixel& p : std::span(pixels.data(), pixels.pixelCount())) p = (p >> 24) >= 0x80 ? p | kOpaque : 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (Pixel& p : std::span(pixels.writableRow(y), std::size_t(pixels.width()))) p = (p >> 24) >= 0x80 ? p | kOpaque : 0;
+  }
 }
 
 // A set bit in the AND mask makes its pixel transparent. A mask the file cuts short leaves
@@ -49,7 +54,7 @@ void keepHalfAlpha(PixelBuffer& pixels) {
 void applyAndMask(PixelBuffer& pixels, std::span<const std::uint8_t> mask, bool topDown) {
   const std::uint64_t stride = dibRowStride(pixels.width(), 1);
   for (int r = 0; r < pixels.height(); ++r) {
-    Pixel* out = pixels.row(topDown ? r : pixels.height() - 1 - r);
+    Pixel* out = pixels.writableRow(topDown ? r : pixels.height() - 1 - r);
     const std::uint64_t start = std::uint64_t(r) * stride;
     for (int x = 0; x < pixels.width(); ++x) {
       const std::uint64_t at = start + std::uint64_t(x) / 8;

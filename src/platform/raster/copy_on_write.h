@@ -6,18 +6,18 @@
 
 namespace velmora {
 
-// A surface writes into its buffer only while it is the buffer's sole owner: pictures taken from
-// it keep the pixels they were given. The copies come from PixelBuffer::create, whose pool hands
-// back a released buffer, so a snapshot followed by a write costs one copy and no fresh pages.
+// A surface writes only into a buffer it alone holds: pictures taken from it keep the pixels
+// they were given. While a picture still holds the buffer, the surface moves to a buffer over the
+// same bands, and each band is copied when a row of it is first written (PixelBuffer::writableRow).
 inline PixelBuffer& ownPixels(std::shared_ptr<PixelBuffer>& pixels) {
-  if (pixels.use_count() > 1) pixels = pixels->clone();
+  if (pixels.use_count() > 1) pixels = pixels->share();
   return *pixels;
 }
 
-// The same for work that overwrites every pixel: a shared buffer is swapped for an unshared one
-// of the given size without copying what it held.
+// The same for work that overwrites every pixel: a buffer that shares anything is swapped for a
+// new one of the given size, without copying what it held.
 inline PixelBuffer& ownPixelsForOverwrite(std::shared_ptr<PixelBuffer>& pixels, int width, int height) {
-  if (pixels.use_count() > 1 || pixels->width() != width || pixels->height() != height) {
+  if (pixels.use_count() > 1 || pixels->width() != width || pixels->height() != height || !pixels->ownsEveryBand()) {
     pixels = PixelBuffer::create(width, height);
   }
   return *pixels;

@@ -54,7 +54,7 @@ void DrawingSurface::resize(int width, int height) {
     const int keepWidth = std::min(width, s.width());
     const int keepHeight = std::min(height, s.height());
     for (int y = 0; y < height; ++y) {
-      Pixel* row = resized->row(y);
+      Pixel* row = resized->writableRow(y);
       const int kept = y < keepHeight ? keepWidth : 0;
       if (kept > 0) std::memcpy(row, s.pixels->row(y), std::size_t(kept) * sizeof(Pixel));
       std::fill(row + kept, row + width, back);
@@ -86,8 +86,7 @@ void DrawingSurface::setPicture(const Picture& picture) {
     // them before its first write while the picture still holds them.
     s.pixels = std::const_pointer_cast<PixelBuffer>(picture.sharedPixels());
   } else {
-    PixelBuffer& pixels = ownPixelsForOverwrite(s.pixels, width, height);
-    std::fill_n(pixels.data(), pixels.pixelCount(), pixelFromColour(s.backColour));
+    ownPixelsForOverwrite(s.pixels, width, height).fill(pixelFromColour(s.backColour));
     const PixelRect whole{0, 0, picture.width(), picture.height()};
     blitPicture(s.pixels, picture, {whole, whole}, s.blitColumns);
   }
@@ -106,8 +105,7 @@ Colour DrawingSurface::readPoint(double x, double y) const {
 
 PixelRect DrawingSurface::clear() {
   State& s = *state_;
-  PixelBuffer& pixels = ownPixelsForOverwrite(s.pixels, s.width(), s.height());
-  std::fill_n(pixels.data(), pixels.pixelCount(), pixelFromColour(s.backColour));
+  ownPixelsForOverwrite(s.pixels, s.width(), s.height()).fill(pixelFromColour(s.backColour));
   s.textX = 0;
   s.textY = 0;
   return s.record(s.bounds());

@@ -60,12 +60,12 @@ class Scanner {
  public:
   Scanner(PixelBuffer& pixels, Match match, std::vector<PixelRect>& blocks,
           std::vector<FloodRegion::PendingRun>& pending)
-      : base_(pixels.data()), stride_(std::size_t(pixels.width())), width_(pixels.width()), height_(pixels.height()), match_(match),
+      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match),
         blocks_(blocks), pending_(pending) {}
 
   void run(int x, int y) {
-    Pixel* row = rowAt(y);
-    if (!match_(row[x])) return;
+    if (!match_(pixels_.row(y)[x])) return;
+    Pixel* row = pixels_.writableRow(y);
     const int left = claimLeftwards(row, x);
     const int right = claimRightwards(row, x);
     // The first run has no parent: both neighbouring rows are searched in full.
@@ -113,8 +113,8 @@ class Scanner {
       const int next = y + run.direction;
       if (next < 0 || next >= height_) return y;
       prefetchAhead(next, run.direction, run.left);
-      Pixel* row = rowAt(next);
-      if (!holdsExactly(row, run.left, run.right)) return y;
+      if (!holdsExactly(pixels_.row(next), run.left, run.right)) return y;
+      Pixel* row = pixels_.writableRow(next);
       for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
       y = next;
     }
@@ -125,17 +125,19 @@ class Scanner {
   bool search(int y, int from, int to, const FloodRegion::PendingRun& parent, FloodRegion::PendingRun* first) {
     if (from >= to || y < 0 || y >= height_) return false;
     prefetchAhead(y, y - parent.y, from);
-    Pixel* row = rowAt(y);
+    const Pixel* in = pixels_.row(y);
+    Pixel* row = nullptr;  // taken for writing at the first run found, which may copy its band
     bool found = false;
     for (int x = from; x < to;) {
-      if (x + kBlock <= to && !anyMatch(row + x)) {
+      if (x + kBlock <= to && !anyMatch(in + x)) {
         x += kBlock;
         continue;
       }
-      if (!match_(row[x])) {
+      if (!match_(in[x])) {
         ++x;
         continue;
       }
+      if (!row) in = row = pixels_.writableRow(y);
       // Only a run at the start of the range can reach further left: inside it, the pixel left
       // of x has just been tested.
       const int left = x == from ? claimLeftwards(row, x) : x;
@@ -154,7 +156,7 @@ class Scanner {
 
   void prefetchAhead(int y, int direction, int x) const {
     const int ahead = y + kRowsAhead * direction;
-    if (ahead >= 0 && ahead < height_) __builtin_prefetch(rowAt(ahead) + x, 1);
+    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.row(ahead) + x, 1);
   }
 
   bool holdsExactly(const Pixel* row, int left, int right) const {
@@ -190,13 +192,10 @@ class Scanner {
     return x;
   }
 
-  Pixel* rowAt(int y) const { return base_ + std::size_t(y) * stride_; }
-
   bool allMatch(const Pixel* p) const { return allLanes(match_(load4(p)) & match_(load4(p + 4))); }
   bool anyMatch(const Pixel* p) const { return anyLane(match_(load4(p)) | match_(load4(p + 4))); }
 
-  Pixel* const base_;
-  const std::size_t stride_;
+  PixelBuffer& pixels_;
   const int width_;
   const int height_;
   const Match match_;

@@ -69,7 +69,7 @@ PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& pictu
   const Pixel* previousRow = nullptr;
   for (int step = firstRow; step < lastRow; ++step) {
     const Pixel* in = from.row(yMap.source(step));
-    Pixel* out = pixels.row(area.top + step) + area.left + firstColumn;
+    Pixel* out = pixels.writableRow(area.top + step) + area.left + firstColumn;
     if (icon) {
       for (int i = 0; i < count; ++i) {
         const Pixel p = in[map[i]];

@@ -1,5 +1,10 @@
 #include "platform/raster/picture_image.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <QPainter>
+
 namespace velmora {
 namespace {
 
@@ -8,7 +13,7 @@ std::shared_ptr<PixelBuffer> copyPixels(const QImage& image, bool keepTransparen
   auto pixels = PixelBuffer::create(source.width(), source.height());
   for (int y = 0; y < source.height(); ++y) {
     const auto* from = reinterpret_cast<const Pixel*>(source.constScanLine(y));
-    Pixel* to = pixels->row(y);
+    Pixel* to = pixels->writableRow(y);
     for (int x = 0; x < source.width(); ++x) {
       const Pixel p = from[x];
       to[x] = keepTransparency && (p >> 24) < 0x80 ? 0u : (p | kOpaque);
@@ -19,17 +24,35 @@ std::shared_ptr<PixelBuffer> copyPixels(const QImage& image, bool keepTransparen
 
 }  // namespace
 
-QImage imageView(const PixelBuffer& pixels) {
-  return QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(), pixels.height(),
-                qsizetype(pixels.width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
-}
-
 QImage imageView(const Picture& picture) {
   if (picture.isEmpty()) return {};
   const PixelBuffer& pixels = *picture.pixels();
-  return QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(), pixels.height(),
-                qsizetype(pixels.width()) * qsizetype(sizeof(Pixel)),
-                picture.isIcon() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const QImage::Format format = picture.isIcon() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  const qsizetype rowBytes = qsizetype(pixels.width()) * qsizetype(sizeof(Pixel));
+  if (const Pixel* whole = pixels.contiguousPixels()) {
+    return QImage(reinterpret_cast<const uchar*>(whole), pixels.width(), pixels.height(), rowBytes, format);
+  }
+  QImage copy(pixels.width(), pixels.height(), format);
+  for (int y = 0; y < pixels.height(); ++y) std::memcpy(copy.scanLine(y), pixels.row(y), std::size_t(rowBytes));
+  return copy;
+}
+
+void drawPixels(QPainter& painter, const PixelBuffer& pixels, const QRect& area) {
+  const QRect shown = area.intersected(QRect(0, 0, pixels.width(), pixels.height()));
+  const int bandRows = pixels.bandRows();
+  const qsizetype rowBytes = qsizetype(pixels.width()) * qsizetype(sizeof(Pixel));
+  int top = shown.top() / bandRows * bandRows;
+  while (top <= shown.bottom() && !shown.isEmpty()) {
+    // Bands that follow one another in memory go as one image.
+    const Pixel* start = pixels.row(top);
+    int bottom = std::min(top + bandRows, pixels.height());
+    while (bottom <= shown.bottom() && pixels.row(bottom) == start + std::size_t(bottom - top) * std::size_t(pixels.width()))
+      bottom = std::min(bottom + bandRows, pixels.height());
+    const QImage rows(reinterpret_cast<const uchar*>(start), pixels.width(), bottom - top, rowBytes, QImage::Format_RGB32);
+    const QRect part = shown.intersected(QRect(0, top, pixels.width(), bottom - top));
+    painter.drawImage(part.topLeft(), rows, part.translated(0, -top));
+    top = bottom;
+  }
 }
 
 Picture bitmapFromImage(const QImage& image) {

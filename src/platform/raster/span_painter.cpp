@@ -46,10 +46,9 @@ void invertRun(Pixel* row, int left, int right, int y, const Ink& ink) {
 
 template <DrawMode mode>
 void paintRows(PixelBuffer& pixels, const PixelRect& area, const Ink& ink) {
-  const std::size_t stride = std::size_t(pixels.width());
-  Pixel* row = pixels.row(area.top);
-  for (int y = area.top; y < area.bottom; ++y, row += stride) {
-    if (y + kAhead < area.bottom) __builtin_prefetch(row + kAhead * stride + area.left, 1);
+  for (int y = area.top; y < area.bottom; ++y) {
+    if (y + kAhead < area.bottom) __builtin_prefetch(pixels.row(y + kAhead) + area.left, 1);
+    Pixel* row = pixels.writableRow(y);
     if constexpr (mode == DrawMode::Invert) {
       invertRun(row, area.left, area.right, y, ink);
     } else {

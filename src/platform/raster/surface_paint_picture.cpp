@@ -15,9 +15,7 @@ PixelRect DrawingSurface::State::blit(const Picture& picture, const BlitPlacemen
 void DrawingSurface::setScaledPicture(const Picture& picture, int width, int height) {
   State& s = *state_;
   PixelBuffer& pixels = ownPixelsForOverwrite(s.pixels, std::max(width, 0), std::max(height, 0));
-  if (picture.kind() != Picture::Kind::Bitmap || picture.isEmpty()) {
-    std::fill_n(pixels.data(), pixels.pixelCount(), pixelFromColour(s.backColour));
-  }
+  if (picture.kind() != Picture::Kind::Bitmap || picture.isEmpty()) pixels.fill(pixelFromColour(s.backColour));
   const PixelRect whole{0, 0, picture.width(), picture.height()};
   blitPicture(s.pixels, picture, {s.bounds(), whole}, s.blitColumns);
   s.record(s.bounds());

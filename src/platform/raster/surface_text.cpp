@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QColor>
 #include <QFont>
@@ -55,15 +56,24 @@ PixelRect DrawingSurface::printText(const QString& text) {
   }
   changed = changed.intersected(s.bounds());
   if (!changed.isEmpty()) {
+    // Drawn on a copy of the rectangle it changes, which then goes back into the rows: the
+    // picture's rows are not one block that Qt could paint on.
     PixelBuffer& pixels = ownPixels(s.pixels);
-    QImage view(reinterpret_cast<uchar*>(pixels.data()), pixels.width(), pixels.height(),
-                qsizetype(pixels.width()) * qsizetype(sizeof(Pixel)), QImage::Format_RGB32);
-    QPainter painter(&view);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(pixelFromColour(s.penColour)));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      painter.drawText(QPoint(x, top + int(i) * metrics.lineSpacing() + metrics.ascent()), lines[i]);
+    const std::size_t rowBytes = std::size_t(changed.width()) * sizeof(Pixel);
+    QImage area(changed.width(), changed.height(), QImage::Format_RGB32);
+    for (int y = changed.top; y < changed.bottom; ++y)
+      std::memcpy(area.scanLine(y - changed.top), pixels.row(y) + changed.left, rowBytes);
+    {
+      QPainter painter(&area);
+      painter.translate(-changed.left, -changed.top);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(pixelFromColour(s.penColour)));
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(QPoint(x, top + int(i) * metrics.lineSpacing() + metrics.ascent()), lines[i]);
+    }
+    for (int y = changed.top; y < changed.bottom; ++y)
+      std::memcpy(pixels.writableRow(y) + changed.left, area.constScanLine(y - changed.top), rowBytes);
   }
   s.textX = 0;
   s.textY += s.unitsFromPixelsY(metrics.lineSpacing() * int(lines.size()));

@@ -12,10 +12,11 @@ namespace {
 // The image commands work on whole rectangles with a few plain loops over rows that the compiler
 // vectorises: they run at about the speed of copying the pixels once.
 //
-// Where the rectangle's new pixels come from. A buffer the surface alone owns is changed in
-// place (`from` is `to`). A buffer still shared with a picture (an undo snapshot, selectionBase)
-// is not copied first and changed after: the change is written into a pooled buffer in the same
-// pass that copies the pixels around the rectangle, one walk over memory instead of two.
+// Where the rectangle's new pixels come from. Rows whose bands the surface alone holds are
+// changed in place (`from` is `to`). Bands still shared with a picture (an undo snapshot,
+// selectionBase) are not copied first and changed after: the bands over the rectangle get new
+// memory, and the change is written into it in the same pass that copies the pixels around the
+// rectangle, one walk over memory instead of two. Bands above and below stay shared.
 struct RectSource {
   std::shared_ptr<const PixelBuffer> keep;
   const PixelBuffer* from;
@@ -25,16 +26,17 @@ struct RectSource {
 };
 
 void copySpan(PixelBuffer& to, const PixelBuffer& from, int y, int left, int right) {
-  if (right > left) std::memcpy(to.row(y) + left, from.row(y) + left, std::size_t(right - left) * sizeof(Pixel));
+  if (right > left) std::memcpy(to.writableRow(y) + left, from.row(y) + left, std::size_t(right - left) * sizeof(Pixel));
 }
 
 RectSource sourceFor(std::shared_ptr<PixelBuffer>& pixels, const PixelRect& area) {
-  if (pixels.use_count() == 1) return {nullptr, pixels.get(), pixels.get()};
+  if (pixels.use_count() == 1 && pixels->ownsRows(area.top, area.bottom)) return {nullptr, pixels.get(), pixels.get()};
   RectSource source{pixels, pixels.get(), nullptr};
-  pixels = PixelBuffer::create(source.from->width(), source.from->height());
+  pixels = source.keep->share();
   source.to = pixels.get();
+  const auto [top, bottom] = source.to->replaceRows(area.top, area.bottom);
   const int width = source.from->width();
-  for (int y = 0; y < source.from->height(); ++y) {
+  for (int y = top; y < bottom; ++y) {
     if (y < area.top || y >= area.bottom) {
       copySpan(*source.to, *source.from, y, 0, width);
     } else {
@@ -55,7 +57,7 @@ PixelRect DrawingSurface::invertRect(const PixelRect& rect) {
   const int count = area.width();
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* in = source.from->row(y) + area.left;
-    Pixel* out = source.to->row(y) + area.left;
+    Pixel* out = source.to->writableRow(y) + area.left;
     for (int x = 0; x < count; ++x) out[x] = in[x] ^ 0x00FFFFFFu;
   }
   return s.record(area);
@@ -72,7 +74,7 @@ PixelRect DrawingSurface::mirrorHorizontally(const PixelRect& rect) {
   std::vector<Pixel> copy(source.inPlace() ? std::size_t(count) : 0);
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* in = source.from->row(y) + area.left;
-    Pixel* out = source.to->row(y) + area.left;
+    Pixel* out = source.to->writableRow(y) + area.left;
     if (source.inPlace()) {
       std::memcpy(copy.data(), in, std::size_t(count) * sizeof(Pixel));
       in = copy.data();
@@ -91,12 +93,12 @@ PixelRect DrawingSurface::mirrorVertically(const PixelRect& rect) {
   const std::size_t bytes = std::size_t(area.width()) * sizeof(Pixel);
   if (source.inPlace()) {
     for (int top = area.top, bottom = area.bottom - 1; top < bottom; ++top, --bottom) {
-      Pixel* upper = source.to->row(top) + area.left;
-      std::swap_ranges(upper, upper + area.width(), source.to->row(bottom) + area.left);
+      Pixel* upper = source.to->writableRow(top) + area.left;
+      std::swap_ranges(upper, upper + area.width(), source.to->writableRow(bottom) + area.left);
     }
   } else {
     for (int y = area.top; y < area.bottom; ++y)
-      std::memcpy(source.to->row(y) + area.left, source.from->row(area.top + area.bottom - 1 - y) + area.left, bytes);
+      std::memcpy(source.to->writableRow(y) + area.left, source.from->row(area.top + area.bottom - 1 - y) + area.left, bytes);
   }
   return s.record(area);
 }

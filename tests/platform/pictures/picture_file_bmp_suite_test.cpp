@@ -89,8 +89,8 @@ TEST_P(PictureFileBmpSuite, LoadsThePixelsOfItsReferenceRendering) {
   const PictureLoad load = loadSuiteFile(row.file);
   ASSERT_TRUE(load.ok()) << load.error.toStdString();
   ASSERT_EQ(load.picture.kind(), Picture::Kind::Bitmap);
-  const PixelBuffer& pixels = *load.picture.pixels();
-  EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + pixels.pixelCount(), [](Pixel p) { return p >> 24 == 0xFF; }))
+  const std::vector<Pixel> pixels = test::pixelsOf(load.picture);
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](Pixel p) { return p >> 24 == 0xFF; }))
       << "a bitmap has only opaque pixels";
   const QImage ours = test::imageOf(load.picture);
 

@@ -159,7 +159,8 @@ TEST(PictureFileIco, SizesComeFromTheHeaderOnlyWhenItsPixelsAreThere) {
 TEST(PictureFileIco, SixteenColourIconsKeepEveryImageTheirPixelsAndTheirClearPixels) {
   const auto icon = [](int width, int height, std::vector<Pixel> topDown) {
     auto pixels = PixelBuffer::create(width, height);
-    std::copy(topDown.begin(), topDown.end(), pixels->data());
+    for (int y = 0; y < height; ++y)
+      std::copy_n(topDown.begin() + std::ptrdiff_t(y) * width, width, pixels->writableRow(y));
     return Picture::icon(std::move(pixels));
   };
   const Picture images[] = {

@@ -21,7 +21,7 @@ std::shared_ptr<PixelBuffer> patterned(int width, int height, bool withClearPixe
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Pixel colour = kOpaque | Pixel(x * 37 + y * 11) << 16 | Pixel(x * 5 ^ y * 3) << 8 | Pixel(x + y * 7);
-      pixels->row(y)[x] = withClearPixels && (x + 2 * y) % 5 == 0 ? 0 : (colour & (kOpaque | 0xFFFFFF));
+      pixels->writableRow(y)[x] = withClearPixels && (x + 2 * y) % 5 == 0 ? 0 : (colour & (kOpaque | 0xFFFFFF));
     }
   }
   return pixels;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/raster/picture.h"
+#include "platform/raster/picture_image.h"
+#include "support/pixel_compare.h"
 #include "support/testdata.h"
 
 namespace velmora::test {
@@ -22,15 +24,12 @@ inline QByteArray fileContents(const QString& path) {
 // The picture's pixels as an ARGB32 image, copied so it outlives the picture.
 inline QImage imageOf(const Picture& picture) {
   if (picture.isEmpty()) return {};
-  const PixelBuffer& pixels = *picture.pixels();
-  return QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(), pixels.height(),
-                qsizetype(pixels.width()) * 4, QImage::Format_ARGB32)
-      .copy();
+  return imageView(Picture::icon(picture.sharedPixels())).copy();
 }
 
 inline std::vector<Pixel> pixelsOf(const Picture& picture) {
   if (picture.isEmpty()) return {};
-  return {picture.pixels()->data(), picture.pixels()->data() + picture.pixels()->pixelCount()};
+  return testing::pixelsInOrder(*picture.pixels());
 }
 
 // A test data file's name as a test name may hold it.

@@ -30,7 +30,7 @@ class QtClipboardTest : public ::testing::Test {
 
 TEST_F(QtClipboardTest, PictureComesBackWithTheSamePixels) {
   auto pixels = PixelBuffer::filled(3, 2, 0xFF102030u);
-  pixels->row(1)[2] = 0xFFFFFFFFu;
+  pixels->writableRow(1)[2] = 0xFFFFFFFFu;
   clipboard.setPicture(Picture::bitmap(pixels));
 
   EXPECT_TRUE(clipboard.hasBitmap());

@@ -20,7 +20,7 @@ constexpr Pixel kBluePixel = 0xFF0000FFu;
 // 4 x 3 blue with a red top-left pixel, so that both the corner and the size show on paper.
 Picture markedPicture() {
   auto pixels = PixelBuffer::filled(4, 3, kBluePixel);
-  pixels->row(0)[0] = kRedPixel;
+  pixels->writableRow(0)[0] = kRedPixel;
   return Picture::bitmap(pixels);
 }
 

@@ -56,7 +56,7 @@ Picture pictureOf(std::initializer_list<const char*> rows, bool icon) {
   int y = 0;
   for (const char* row : rows) {
     for (int x = 0; x < width; ++x) {
-      pixels->row(y)[x] = icon && row[x] == ' ' ? 0u : pixelFromColour(colourOf(row[x]));
+      pixels->writableRow(y)[x] = icon && row[x] == ' ' ? 0u : pixelFromColour(colourOf(row[x]));
     }
     ++y;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/raster/drawing_surface.h"
+#include "support/pixel_compare.h"
 #include "surface_art.h"
 
 namespace velmora {
@@ -89,7 +90,7 @@ TEST(SurfaceFloodFill, FillsThatFindNoRegionChangeNothing) {
     const Colour colour = c.mode == FloodMode::Border ? kBlack : kWhite;
     EXPECT_TRUE(surface.floodFill(c.x, c.y, colour, c.mode).isEmpty());
     EXPECT_EQ(artOf(surface), artOf(*maze().pixels()));
-    EXPECT_EQ(surface.pixels().data(), maze().pixels()->data()) << "the shared pixels were copied";
+    EXPECT_EQ(surface.pixels().row(0), maze().pixels()->row(0)) << "the shared pixels were copied";
   }
 }
 
@@ -122,8 +123,8 @@ TEST(SurfaceFloodFill, HatchFillPaintsOnlyThePatternAndKeepsTheRest) {
                                 "#########",
                             }));
   // The untouched pixels were marked while the region was worked out and must be whole again.
-  const PixelBuffer& pixels = surface.pixels();
-  EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + pixels.pixelCount(), [](Pixel p) { return p >= kOpaque; }));
+  const std::vector<Pixel> pixels = testing::pixelsInOrder(surface.pixels());
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](Pixel p) { return p >= kOpaque; }));
 }
 
 // Irregular walls give runs of every length that meet, split and turn back; the region must be
@@ -132,8 +133,9 @@ TEST(SurfaceFloodFill, IrregularRegionsMatchAPixelByPixelSearch) {
   constexpr int kWidth = 61, kHeight = 43;
   std::mt19937 random(3);
   auto pixels = PixelBuffer::create(kWidth, kHeight);
-  for (std::size_t i = 0; i < pixels->pixelCount(); ++i) {
-    pixels->data()[i] = pixelFromColour(random() % 100 < 38 ? kBlack : (random() % 2 ? kWhite : kLightGrey));
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      pixels->writableRow(y)[x] = pixelFromColour(random() % 100 < 38 ? kBlack : (random() % 2 ? kWhite : kLightGrey));
   }
   const Picture walls = Picture::bitmap(std::move(pixels));
   auto region = [&](int x0, int y0, FloodMode mode) {
@@ -160,7 +162,7 @@ TEST(SurfaceFloodFill, IrregularRegionsMatchAPixelByPixelSearch) {
     const Pixel startPixel = walls.pixels()->row(y)[x];
     if (startPixel == pixelFromColour(kBlack)) continue;
     for (const FloodMode mode : {FloodMode::Border, FloodMode::Surface}) {
-      SCOPED_TRACE(testing::Message() << x << ", " << y << (mode == FloodMode::Border ? " border" : " surface"));
+      SCOPED_TRACE(::testing::Message() << x << ", " << y << (mode == FloodMode::Border ? " border" : " surface"));
       DrawingSurface surface(kWidth, kHeight);
       surface.setPicture(walls);
       surface.setFillStyle(FillStyle::Solid);
@@ -182,9 +184,9 @@ TEST(SurfaceFloodFill, FillsAHugeSingleColourSurfaceWithoutRecursion) {
   surface.setFillStyle(FillStyle::Solid);
   surface.setFillColour(kRed);
   EXPECT_EQ(surface.floodFill(6000, 4500, kWhite, FloodMode::Surface), (PixelRect{0, 0, 12000, 9000}));
-  const PixelBuffer& pixels = surface.pixels();
+  const std::vector<Pixel> pixels = testing::pixelsInOrder(surface.pixels());
   const Pixel red = pixelFromColour(kRed);
-  EXPECT_TRUE(std::all_of(pixels.data(), pixels.data() + pixels.pixelCount(), [&](Pixel p) { return p == red; }));
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [&](Pixel p) { return p == red; }));
 }
 
 }  // namespace

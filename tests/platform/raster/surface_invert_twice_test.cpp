@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/raster/drawing_surface.h"
+#include "support/pixel_compare.h"
 
 namespace velmora {
 namespace {
@@ -18,8 +18,8 @@ constexpr Colour kPalette[] = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
 Picture noisePicture(int width, int height) {
   std::mt19937 random(7);
   auto pixels = PixelBuffer::create(width, height);
-  for (std::size_t i = 0; i < pixels->pixelCount(); ++i) {
-    pixels->data()[i] = pixelFromColour(kPalette[random() % 4]);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels->writableRow(y)[x] = pixelFromColour(kPalette[random() % 4]);
   }
   return Picture::bitmap(std::move(pixels));
 }
@@ -51,8 +51,7 @@ const std::vector<Operation>& operations() {
 // The pixels a drawing changes on a white surface, as a mask.
 std::vector<bool> changedPixels(const DrawingSurface& surface) {
   std::vector<bool> changed;
-  const PixelBuffer& pixels = surface.pixels();
-  for (std::size_t i = 0; i < pixels.pixelCount(); ++i) changed.push_back(pixels.data()[i] != pixelFromColour(kWhite));
+  for (const Pixel p : testing::pixelsInOrder(surface.pixels())) changed.push_back(p != pixelFromColour(kWhite));
   return changed;
 }
 
@@ -82,7 +81,7 @@ TEST(SurfaceInvertTwice, EveryOperationRestoresTheSurface) {
           surface.setPicture(noise);
           draw(surface);
           draw(surface);
-          ASSERT_EQ(std::memcmp(surface.pixels().data(), noise.pixels()->data(), 64 * 48 * sizeof(Pixel)), 0);
+          ASSERT_TRUE(testing::samePixels(surface.pixels(), *noise.pixels()));
 
           surface.setPicture({});
           draw(surface);
@@ -107,6 +106,50 @@ TEST(SurfaceInvertTwice, EveryOperationRestoresTheSurface) {
             });
           }
         }
+      }
+    }
+  }
+}
+
+// Pictures wider than 2048 pixels are held in bands of fewer than 32 rows. On a surface that
+// shares such a picture, each operation copies the bands it writes before writing them: the
+// picture keeps its pixels, and the surface ends as the same drawing leaves pixels of its own.
+TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
+  constexpr int kWidth = 4096, kHeight = 48;  // bands of 16 rows
+  const Picture noise = noisePicture(kWidth, kHeight);
+  const std::vector<std::vector<double>> placements = {
+      {10.5, 7.49, 50.2, 30.5}, {4000.5, 2.5, 4100, 47.5}, {30.5, 20.5, 2.5, 40.5}, {-3.2, 15.5, 5000, 16.5}};
+  std::vector<Operation> all = operations();
+  all.push_back({"mirrorHorizontally", [](DrawingSurface& s, double a, double b, double c, double d) {
+                   s.mirrorHorizontally({int(a), int(b), int(c), int(d)});
+                 }});
+  all.push_back({"mirrorVertically", [](DrawingSurface& s, double a, double b, double c, double d) {
+                   s.mirrorVertically({int(a), int(b), int(c), int(d)});
+                 }});
+  all.push_back({"paintPicture", [](DrawingSurface& s, double a, double b, double c, double d) {
+                   s.paintPicture(s.image(), a, b, c - a, d - b, 100, 0, 40, 48);
+                 }});
+  all.push_back({"printText", [](DrawingSurface& s, double a, double b, double, double) {
+                   s.setTextPosition(a, b);
+                   s.printText(QStringLiteral("Band\nedges"));
+                 }});
+  for (const DrawMode mode : {DrawMode::Copy, DrawMode::Invert}) {
+    for (const Operation& operation : all) {
+      for (const auto& p : placements) {
+        SCOPED_TRACE(std::string(operation.name) + " at " + std::to_string(p[0]) + ", " + std::to_string(p[1]) +
+                     (mode == DrawMode::Invert ? " inverting" : ""));
+        DrawingSurface own(kWidth, kHeight);
+        own.setPicture(noisePicture(kWidth, kHeight));  // the only holder once the picture is gone
+        DrawingSurface shared(kWidth, kHeight);
+        shared.setPicture(noise);
+        for (DrawingSurface* surface : {&own, &shared}) {
+          surface->setDrawMode(mode);
+          surface->setPenWidth(3);
+          surface->setFillStyle(FillStyle::Cross);
+          operation.draw(*surface, p[0], p[1], p[2], p[3]);
+        }
+        ASSERT_TRUE(testing::samePixels(own.pixels(), shared.pixels()));
+        ASSERT_TRUE(testing::samePixels(*noise.pixels(), *noisePicture(kWidth, kHeight).pixels()));
       }
     }
   }

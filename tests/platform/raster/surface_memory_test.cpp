@@ -12,7 +12,7 @@ using test::artOf;
 TEST(SurfaceImage, SnapshotKeepsItsPixelsWhileTheSurfaceGoesOn) {
   DrawingSurface surface(3, 2);
   const Picture before = surface.image();
-  EXPECT_EQ(before.pixels()->data(), surface.pixels().data()) << "taking an image copies nothing";
+  EXPECT_EQ(before.pixels()->row(0), surface.pixels().row(0)) << "taking an image copies nothing";
   surface.filledBox(0, 0, 2, 1);
   const Picture after = surface.image();
   surface.setPoint(2, 1);
@@ -28,15 +28,28 @@ TEST(SurfaceImage, WritesThatMissTheSurfaceLeaveThePixelsShared) {
   surface.setPoint(3, 0);
   surface.ellipse(5, 5, 9, 9);
   surface.invertRect({4, 0, 9, 2});
-  EXPECT_EQ(surface.pixels().data(), snapshot.pixels()->data());
+  EXPECT_EQ(surface.pixels().row(0), snapshot.pixels()->row(0));
 }
 
 TEST(SurfaceImage, UnsharedPixelsAreWrittenInPlace) {
   DrawingSurface surface(3, 2);
-  const Pixel* pixels = surface.pixels().data();
+  const Pixel* pixels = surface.pixels().row(0);
   { const Picture released = surface.image(); }
   surface.setPoint(1, 1);
-  EXPECT_EQ(surface.pixels().data(), pixels);
+  EXPECT_EQ(surface.pixels().row(0), pixels);
+}
+
+// A picture 4096 pixels wide is held in bands of 16 rows: a write after a snapshot copies the
+// band it lands in and leaves the others shared.
+TEST(SurfaceImage, AWriteAfterASnapshotCopiesOnlyTheBandItTouches) {
+  DrawingSurface surface(4096, 64);
+  const Picture snapshot = surface.image();
+  surface.setPoint(7, 20);
+  for (const int y : {0, 15, 32, 63}) EXPECT_EQ(surface.pixels().row(y), snapshot.pixels()->row(y)) << y;
+  for (const int y : {16, 20, 31}) EXPECT_NE(surface.pixels().row(y), snapshot.pixels()->row(y)) << y;
+  EXPECT_EQ(snapshot.pixels()->row(20)[7], pixelFromColour(kWhite));
+  EXPECT_EQ(surface.pixels().row(20)[7], pixelFromColour(kBlack));
+  EXPECT_EQ(surface.pixels().row(21)[7], pixelFromColour(kWhite));
 }
 
 TEST(SurfaceDamage, CollectsTheChangedRectanglesUntilTaken) {

@@ -70,7 +70,7 @@ TEST(SurfaceSetPicture, AutoSizeTakesThePicturesSizeAndSharesItsPixels) {
   surface.setPicture(picture);
   EXPECT_EQ(surface.width(), 3);
   EXPECT_EQ(surface.height(), 2);
-  EXPECT_EQ(surface.pixels().data(), picture.pixels()->data());
+  EXPECT_EQ(surface.pixels().row(0), picture.pixels()->row(0));
   surface.setPoint(1, 1);  // copies before writing: the picture stays as it was
   EXPECT_EQ(artOf(*picture.pixels()), art({"#r.", "b.#"}));
   EXPECT_EQ(artOf(surface), art({"#r.", "b##"}));
