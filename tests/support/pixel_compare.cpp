@@ -5,8 +5,14 @@
 namespace velmora::testing {
 
 bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other) {
-  return pixels.width() == other.width() && pixels.height() == other.height() &&
-         pixelsInOrder(pixels) == pixelsInOrder(other);
+  if (pixels.width() != other.width() || pixels.height() != other.height()) return false;
+  for (int y = 0; y < pixels.height(); ++y) {
+    // Rows of a band the two share are the same pixels.
+    if (pixels.row(y) != other.row(y) && !std::equal(pixels.row(y), pixels.row(y) + pixels.width(), other.row(y))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::vector<Pixel> pixelsInOrder(const PixelBuffer& pixels) {

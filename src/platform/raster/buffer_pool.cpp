@@ -11,9 +11,12 @@
 namespace velmora {
 namespace {
 
-// Below this a buffer is cheap enough for malloc; above it, memory is mapped in huge-page
-// aligned blocks and kept for reuse.
-constexpr std::size_t kPooledMinimum = std::size_t{256} << 10;
+// Below this a buffer is cheap enough for malloc; above it, memory is mapped and kept for reuse:
+// the bands a write copies come from here warm, where malloc would map and fault them in afresh.
+constexpr std::size_t kPooledMinimum = std::size_t{64} << 10;
+constexpr std::size_t kPage = std::size_t{4} << 10;
+// Blocks of a huge page or more are mapped in huge-page aligned sizes and asked to be backed by
+// huge pages.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // A kept block serves a request up to this many times smaller than itself.
 constexpr std::size_t kMaxWasteFactor = 2;
@@ -31,10 +34,11 @@ class Pool {
         return block;
       }
     }
-    const std::size_t capacity = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    const std::size_t unit = bytes >= kHugePage ? kHugePage : kPage;
+    const std::size_t capacity = (bytes + unit - 1) / unit * unit;
     void* data = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED) throw std::bad_alloc();
-    madvise(data, capacity, MADV_HUGEPAGE);
+    if (unit == kHugePage) madvise(data, capacity, MADV_HUGEPAGE);
     return {data, capacity};
   }
 

@@ -19,6 +19,26 @@ int bandShiftFor(int width) {
   return shift;
 }
 
+// Calls `apply(block, count)` once for each run of bands on the same block: a whole picture's
+// bands are mostly on one block, and one count change for the run is far cheaper than one a band.
+// Null entries (bands not yet given memory) are passed on as they are.
+template <typename Block, typename Apply>
+void forEachRun(Block* const* begin, Block* const* end, Apply&& apply) {
+  while (begin != end) {
+    Block* const* run = begin + 1;
+    while (run != end && *run == *begin) ++run;
+    apply(*begin, std::size_t(run - begin));
+    begin = run;
+  }
+}
+
+template <typename Block>
+void releaseRuns(Block* const* begin, Block* const* end) {
+  forEachRun(begin, end, [](Block* block, std::size_t count) {
+    if (block) block->release(count);
+  });
+}
+
 }  // namespace
 
 // Memory holding one or more bands, counted once for every band that lies in it in any buffer.
@@ -27,9 +47,10 @@ class PixelBuffer::Block {
   static Block* make(std::size_t pixels) { return new Block(acquirePixelMemory(pixels * sizeof(Pixel))); }
 
   Pixel* pixels() const { return static_cast<Pixel*>(memory_.data); }
-  void hold() { ++holds_; }
-  void release() {
-    if (--holds_ == 0) delete this;
+  void hold(std::size_t count = 1) { holds_ += count; }
+  void release(std::size_t count = 1) {
+    holds_ -= count;
+    if (holds_ == 0) delete this;
   }
   bool heldOnce() const { return holds_ == 1; }
 
@@ -65,14 +86,13 @@ std::shared_ptr<PixelBuffer> PixelBuffer::share() const {
   std::shared_ptr<PixelBuffer> copy(new PixelBuffer(width_, height_));
   copy->bandPixels_ = bandPixels_;
   copy->bandBlocks_ = bandBlocks_;
-  for (Block* block : bandBlocks_) block->hold();
+  forEachRun(bandBlocks_.data(), bandBlocks_.data() + bandBlocks_.size(),
+             [](Block* block, std::size_t count) { block->hold(count); });
   std::fill(owned_.begin(), owned_.end(), std::uint8_t{0});
   return copy;
 }
 
-PixelBuffer::~PixelBuffer() {
-  for (std::size_t band = 0; band < bandBlocks_.size(); ++band) dropBand(band);
-}
+PixelBuffer::~PixelBuffer() { releaseRuns(bandBlocks_.data(), bandBlocks_.data() + bandBlocks_.size()); }
 
 void PixelBuffer::fill(Pixel value) {
   if (!ownsEveryBand()) replaceRows(0, height_);
@@ -118,9 +138,9 @@ Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
   const int bottom = std::min(height_, int(last << bandShift_));
   Block* block = Block::make(std::size_t(bottom - top) * std::size_t(width_));
   Pixel* pixels = block->pixels();
+  releaseRuns(bandBlocks_.data() + first, bandBlocks_.data() + last);
+  block->hold(last - first);
   for (std::size_t band = first; band < last; ++band) {
-    dropBand(band);
-    block->hold();
     bandBlocks_[band] = block;
     bandPixels_[band] = pixels + (band - first) * bandPixelCount();
     owned_[band] = 1;
@@ -140,10 +160,6 @@ void PixelBuffer::ownBand(std::size_t band) {
   const std::size_t count = std::size_t(std::min(bandRows(), height_ - top)) * std::size_t(width_);
   std::memcpy(giveBandsNewBlock(band, band + 1), from, count * sizeof(Pixel));
   shared->release();
-}
-
-void PixelBuffer::dropBand(std::size_t band) {
-  if (Block* block = std::exchange(bandBlocks_[band], nullptr)) block->release();
 }
 
 }  // namespace velmora

@@ -65,7 +65,6 @@ class PixelBuffer {
   // Sets bands [first, last) on one new block; returns its pixels.
   Pixel* giveBandsNewBlock(std::size_t first, std::size_t last);
   void ownBand(std::size_t band);
-  void dropBand(std::size_t band);
 
   int width_;
   int height_;
@@ -73,7 +72,7 @@ class PixelBuffer {
   std::vector<Pixel*> bandPixels_;
   std::vector<Block*> bandBlocks_;
   // Set where this buffer is known to be a band's only holder. share() clears it on both sides;
-  // a band found unshared when written is marked again without a copy.
+  // a band alone on its block when next written is marked again without a copy.
   mutable std::vector<std::uint8_t> owned_;
 };
 

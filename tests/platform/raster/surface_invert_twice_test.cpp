@@ -117,6 +117,7 @@ TEST(SurfaceInvertTwice, EveryOperationRestoresTheSurface) {
 TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
   constexpr int kWidth = 4096, kHeight = 48;  // bands of 16 rows
   const Picture noise = noisePicture(kWidth, kHeight);
+  const Picture unchanged = noisePicture(kWidth, kHeight);
   const std::vector<std::vector<double>> placements = {
       {10.5, 7.49, 50.2, 30.5}, {4000.5, 2.5, 4100, 47.5}, {30.5, 20.5, 2.5, 40.5}, {-3.2, 15.5, 5000, 16.5}};
   std::vector<Operation> all = operations();
@@ -139,7 +140,7 @@ TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
         SCOPED_TRACE(std::string(operation.name) + " at " + std::to_string(p[0]) + ", " + std::to_string(p[1]) +
                      (mode == DrawMode::Invert ? " inverting" : ""));
         DrawingSurface own(kWidth, kHeight);
-        own.setPicture(noisePicture(kWidth, kHeight));  // the only holder once the picture is gone
+        own.paintPicture(noise, 0, 0);  // the same pixels, in memory of its own
         DrawingSurface shared(kWidth, kHeight);
         shared.setPicture(noise);
         for (DrawingSurface* surface : {&own, &shared}) {
@@ -149,7 +150,7 @@ TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
           operation.draw(*surface, p[0], p[1], p[2], p[3]);
         }
         ASSERT_TRUE(testing::samePixels(own.pixels(), shared.pixels()));
-        ASSERT_TRUE(testing::samePixels(*noise.pixels(), *noisePicture(kWidth, kHeight).pixels()));
+        ASSERT_TRUE(testing::samePixels(*noise.pixels(), *unchanged.pixels()));
       }
     }
   }
