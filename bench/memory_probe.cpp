@@ -1,7 +1,8 @@
-// Drives the main window through open 4000 x 3000, zoom X6, a tool click with a stroke, and zoom
-// back to X1, and reports the process's resident size (VmHWM, VmRSS) after each step and the
+// Drives the main window through opening a 4000 x 3000 BMP file, zoom X6, a tool click with a
+// stroke, and zoom back to X1, and reports the process's resident size (VmHWM, VmRSS) after each step and the
 // time each step took. Not a benchmark: run it on its own, the figures are read by eye.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -11,14 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/qt_services.h"
+#include "commands/open_picture.h"
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
-#include "model/canvas_size.h"
-#include "platform/raster/pixel_format.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +40,29 @@ void report(const char* step, double seconds) {
   std::fflush(stdout);
 }
 
+void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xff));
+}
+
+// A white 24-bit BMP written a row at a time, so that making it does not raise the peak.
+void writeWhiteBmp(const std::string& path, int width, int height) {
+  std::ofstream out(path, std::ios::binary);
+  const std::uint32_t rowBytes = std::uint32_t(width) * 3;  // a multiple of 4 for the sizes used
+  out.put('B');
+  out.put('M');
+  putLittleEndian(out, 54 + rowBytes * std::uint32_t(height), 4);
+  putLittleEndian(out, 0, 4);
+  putLittleEndian(out, 54, 4);
+  putLittleEndian(out, 40, 4);
+  putLittleEndian(out, std::uint32_t(width), 4);
+  putLittleEndian(out, std::uint32_t(height), 4);
+  putLittleEndian(out, 1, 2);
+  putLittleEndian(out, 24, 2);
+  for (int field = 0; field < 6; ++field) putLittleEndian(out, 0, 4);
+  const std::string row(rowBytes, char(0xff));
+  for (int y = 0; y < height; ++y) out.write(row.data(), std::streamsize(row.size()));
+}
+
 template <typename Step>
 void timed(const char* name, Step&& step) {
   const auto start = std::chrono::steady_clock::now();
@@ -47,6 +71,9 @@ void timed(const char* name, Step&& step) {
 }
 
 void run() {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("probe.bmp")).toStdString();
+  writeWhiteBmp(path, 4000, 3000);
   EditorState state;
   QtServices services;
   Form1 form(state, services.services());
@@ -56,13 +83,8 @@ void run() {
   const auto zoom = [&](int factor) { form.findChild<QAction*>(QStringLiteral("mnux%1").arg(factor))->trigger(); };
   report("blank start", 0);
 
-  timed("open 4000 x 3000", [&] {
-    const Picture picture = Picture::bitmap(PixelBuffer::filled(4000, 3000, pixelFromColour(kWhite)));
-    MainContext& context = form.context();
-    setCanvasPicture(context, picture);
-    context.surfaces.mirror.setPicture(picture);
-    context.session.baseScaleWidth = 4000;
-    context.session.baseScaleHeight = 3000;
+  timed("open a 4000 x 3000 BMP", [&] {
+    openPictureFile(form.context(), QString::fromStdString(path));
     form.refresh();
     repaint();
   });

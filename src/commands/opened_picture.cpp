@@ -8,10 +8,7 @@ namespace velmora {
 
 void showOpenedPicture(MainContext& context, const Picture& picture) {
   MainSurfaces& surfaces = context.surfaces;
-  // The canvas first: its size change brings the mirror to the new size, so that the mirror
-  // then holds the whole picture rather than the part that fitted its old size.
-  setCanvasPicture(context, picture);
-  surfaces.mirror.setPicture(picture);
+  setPictureOnBothSurfaces(context, picture);
   takeUndoSnapshot(surfaces);
   canvasPictureReplaced(context);
   context.session.baseScaleHeight = float(surfaces.canvas.height());

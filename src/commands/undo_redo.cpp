@@ -8,10 +8,9 @@
 namespace velmora {
 namespace {
 
-// Keeps the committed picture in `keep` and brings back `restore`. The canvas takes the restored
-// picture's size first, so that the mirror, which follows the canvas, receives the picture
-// whole; an empty holder blanks both at their present size. A picture kept as the one it was
-// enlarged from is enlarged again, and is again the last enlargement.
+// Keeps the committed picture in `keep` and brings back `restore`; an empty holder blanks both
+// surfaces at their present size. A picture kept as the one it was enlarged from is enlarged
+// again, and is again the last enlargement.
 void swapPictures(MainContext& context, Picture& keep, KeptScale& keepScale, const Picture& restore,
                   const KeptScale& restoreScale) {
   MainSurfaces& surfaces = context.surfaces;
@@ -19,8 +18,7 @@ void swapPictures(MainContext& context, Picture& keep, KeptScale& keepScale, con
   if (restoreScale.isSet()) surfaces.lastEnlargement = Enlargement{restore, restored};
   keep = surfaces.mirror.image();
   keepScale = {};
-  setCanvasPicture(context, restored);
-  surfaces.mirror.setPicture(restored);
+  setPictureOnBothSurfaces(context, restored);
   keepEnlargementsSmall(surfaces);
   canvasPictureReplaced(context);
 }

@@ -51,6 +51,18 @@ void setCanvasPicture(MainContext& context, const Picture& picture) {
   if (canvas.width() != oldWidth || canvas.height() != oldHeight) canvasSizeChanged(context);
 }
 
+void setPictureOnBothSurfaces(MainContext& context, const Picture& picture) {
+  // The mirror takes the picture's size with it first. When the canvas's size change then
+  // reaches the mirror, the mirror is at that size already: no buffer of the new size is made
+  // only to be overwritten, which on opening would double the memory the picture needs.
+  DrawingSurface& mirror = context.surfaces.mirror;
+  const bool mirrorAutoSize = mirror.autoSize();
+  mirror.setAutoSize(true);
+  mirror.setPicture(picture);
+  mirror.setAutoSize(mirrorAutoSize);
+  setCanvasPicture(context, picture);
+}
+
 void verticalScrollChanged(MainContext& context, int value) {
   scrollTo(context.controls.verticalBar, context.controls.canvasTop, value);
 }

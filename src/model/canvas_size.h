@@ -15,6 +15,8 @@ void scrollToStart(MainContext& context);
 // Sets the canvas's picture; the canvas takes the picture's size, and when that changes its
 // size, the size-change handler runs as the platform would run it.
 void setCanvasPicture(MainContext& context, const Picture& picture);
+// Sets the picture on the mirror and the canvas alike, as an open or an undo does.
+void setPictureOnBothSurfaces(MainContext& context, const Picture& picture);
 
 // The scroll bars' change handlers: the value is how far the canvas is moved up or left.
 void verticalScrollChanged(MainContext& context, int value);

@@ -1,6 +1,7 @@
 #include "platform/raster/flood_region.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -107,14 +108,25 @@ class Scanner {
 
   // Goes on down a narrow run that the rows ahead repeat exactly, as down a corridor; returns the
   // last row. Each row is tested before anything is marked, cheaper than claiming it as found.
+  // The rows of a band lie one after another, so within a band the walk steps from the row it
+  // last wrote, which is this buffer's own, instead of looking each row up.
   int followCorridor(const FloodRegion::PendingRun& run) {
+    const int bandStartMask = ~(pixels_.bandRows() - 1);
+    const std::ptrdiff_t step = std::ptrdiff_t(run.direction) * width_;
+    Pixel* row = nullptr;  // row y, once the walk has written it
     int y = run.y;
     for (;;) {
       const int next = y + run.direction;
       if (next < 0 || next >= height_) return y;
-      prefetchAhead(next, run.direction, run.left);
-      if (!holdsExactly(pixels_.row(next), run.left, run.right)) return y;
-      Pixel* row = pixels_.writableRow(next);
+      const bool sameBand = row && (next & bandStartMask) == (y & bandStartMask);
+      const int ahead = next + kRowsAhead * run.direction;
+      if (sameBand && ahead < height_ && (ahead & bandStartMask) == (y & bandStartMask)) {
+        __builtin_prefetch(row + (kRowsAhead + 1) * step + run.left, 1);
+      } else {
+        prefetchAhead(next, run.direction, run.left);
+      }
+      if (!holdsExactly(sameBand ? row + step : pixels_.row(next), run.left, run.right)) return y;
+      row = sameBand ? row + step : pixels_.writableRow(next);
       for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
       y = next;
     }

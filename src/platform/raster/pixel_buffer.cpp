@@ -63,16 +63,14 @@ class PixelBuffer::Block {
 };
 
 PixelBuffer::PixelBuffer(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), bandShift_(bandShiftFor(width_)) {
-  const std::size_t bands = (std::size_t(height_) + std::size_t(bandRows()) - 1) >> bandShift_;
-  bandPixels_.assign(bands, nullptr);
-  bandBlocks_.assign(bands, nullptr);
-  owned_.assign(bands, 0);
-}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), bandShift_(bandShiftFor(width_)) {}
 
 std::shared_ptr<PixelBuffer> PixelBuffer::create(int width, int height) {
   std::shared_ptr<PixelBuffer> buffer(new PixelBuffer(width, height));
-  buffer->giveBandsNewBlock(0, buffer->bandPixels_.size());
+  const std::size_t bands = buffer->bandCount();
+  buffer->groups_.resize((bands + kGroupMask) >> kGroupShift);
+  for (Group*& group : buffer->groups_) group = new Group;
+  if (bands > 0) buffer->giveBandsNewBlock(0, bands);
   return buffer;
 }
 
@@ -84,15 +82,18 @@ std::shared_ptr<PixelBuffer> PixelBuffer::filled(int width, int height, Pixel va
 
 std::shared_ptr<PixelBuffer> PixelBuffer::share() const {
   std::shared_ptr<PixelBuffer> copy(new PixelBuffer(width_, height_));
-  copy->bandPixels_ = bandPixels_;
-  copy->bandBlocks_ = bandBlocks_;
-  forEachRun(bandBlocks_.data(), bandBlocks_.data() + bandBlocks_.size(),
-             [](Block* block, std::size_t count) { block->hold(count); });
-  std::fill(owned_.begin(), owned_.end(), std::uint8_t{0});
+  copy->groups_ = groups_;
+  for (Group* group : groups_) ++group->holders;
   return copy;
 }
 
-PixelBuffer::~PixelBuffer() { releaseRuns(bandBlocks_.data(), bandBlocks_.data() + bandBlocks_.size()); }
+PixelBuffer::~PixelBuffer() {
+  for (Group* group : groups_) {
+    if (--group->holders > 0) continue;
+    releaseRuns(group->blocks, group->blocks + kGroupBands);
+    delete group;
+  }
+}
 
 void PixelBuffer::fill(Pixel value) {
   if (!ownsEveryBand()) replaceRows(0, height_);
@@ -109,7 +110,9 @@ bool PixelBuffer::ownsRows(int top, int bottom) const {
   bottom = std::min(bottom, height_);
   if (top >= bottom) return true;
   for (std::size_t band = std::size_t(top >> bandShift_); band <= std::size_t((bottom - 1) >> bandShift_); ++band) {
-    if (!owned_[band] && !bandBlocks_[band]->heldOnce()) return false;
+    const Group& group = *groups_[band >> kGroupShift];
+    const std::size_t slot = band & kGroupMask;
+    if (group.holders != 1 || (!group.owned[slot] && !group.blocks[slot]->heldOnce())) return false;
   }
   return true;
 }
@@ -125,12 +128,29 @@ std::pair<int, int> PixelBuffer::replaceRows(int top, int bottom) {
 }
 
 const Pixel* PixelBuffer::contiguousPixels() const {
-  if (bandPixels_.empty()) return nullptr;
-  const Pixel* start = bandPixels_.front();
-  for (std::size_t band = 1; band < bandPixels_.size(); ++band) {
-    if (bandPixels_[band] != start + band * bandPixelCount()) return nullptr;
+  const std::size_t bands = bandCount();
+  if (bands == 0) return nullptr;
+  const Pixel* start = bandPixels(0);
+  for (std::size_t band = 1; band < bands; ++band) {
+    if (bandPixels(band) != start + band * bandPixelCount()) return nullptr;
   }
   return start;
+}
+
+PixelBuffer::Group* PixelBuffer::ownGroup(std::size_t index) {
+  Group* shared = groups_[index];
+  if (shared->holders == 1) return shared;
+  Group* own = new Group;
+  std::copy(std::begin(shared->pixels), std::end(shared->pixels), own->pixels);
+  std::copy(std::begin(shared->blocks), std::end(shared->blocks), own->blocks);
+  forEachRun(own->blocks, own->blocks + kGroupBands, [](Block* block, std::size_t count) {
+    if (block) block->hold(count);
+  });
+  // Its blocks are now held by both tables, so no band of it is the other holders' alone.
+  --shared->holders;
+  std::fill(std::begin(shared->owned), std::end(shared->owned), std::uint8_t{0});
+  groups_[index] = own;
+  return own;
 }
 
 Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
@@ -138,28 +158,36 @@ Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
   const int bottom = std::min(height_, int(last << bandShift_));
   Block* block = Block::make(std::size_t(bottom - top) * std::size_t(width_));
   Pixel* pixels = block->pixels();
-  releaseRuns(bandBlocks_.data() + first, bandBlocks_.data() + last);
   block->hold(last - first);
-  for (std::size_t band = first; band < last; ++band) {
-    bandBlocks_[band] = block;
-    bandPixels_[band] = pixels + (band - first) * bandPixelCount();
-    owned_[band] = 1;
+  for (std::size_t band = first; band < last;) {
+    Group* group = ownGroup(band >> kGroupShift);
+    const std::size_t slot = band & kGroupMask;
+    const std::size_t end = std::min(kGroupBands, slot + (last - band));
+    releaseRuns(group->blocks + slot, group->blocks + end);
+    for (std::size_t i = slot; i < end; ++i, ++band) {
+      group->blocks[i] = block;
+      group->pixels[i] = pixels + (band - first) * bandPixelCount();
+      group->owned[i] = 1;
+    }
   }
   return pixels;
 }
 
-void PixelBuffer::ownBand(std::size_t band) {
-  Block* shared = bandBlocks_[band];
+PixelBuffer::Group* PixelBuffer::ownBand(std::size_t band) {
+  Group* group = ownGroup(band >> kGroupShift);
+  const std::size_t slot = band & kGroupMask;
+  Block* shared = group->blocks[slot];
   if (shared->heldOnce()) {
-    owned_[band] = 1;
-    return;
+    group->owned[slot] = 1;
+    return group;
   }
-  const Pixel* from = bandPixels_[band];
+  const Pixel* from = group->pixels[slot];
   shared->hold();  // kept while its pixels are copied out
   const int top = int(band << bandShift_);
   const std::size_t count = std::size_t(std::min(bandRows(), height_ - top)) * std::size_t(width_);
   std::memcpy(giveBandsNewBlock(band, band + 1), from, count * sizeof(Pixel));
   shared->release();
+  return group;
 }
 
 }  // namespace velmora

@@ -12,13 +12,17 @@ namespace velmora {
 
 // A width x height block of pixels, held in bands of whole rows (a power of two of rows, about
 // 256 KB, at most 64). Bands are shared copy-on-write between buffers: share() makes a buffer
-// over the same bands for the price of a table, and a band is copied only when one of its rows
-// is next written. An undo snapshot, or the canvas taking the mirror's picture, thus costs
-// nothing until a write, and that write costs the bands it touches, not the whole picture.
+// over the same bands, and a band is copied only when one of its rows is next written. An undo
+// snapshot, or the canvas taking the mirror's picture, thus costs nothing until a write, and that
+// write costs the bands it touches, not the whole picture.
+//
+// The band table is itself shared: bands are listed in groups of 64, each group held by count,
+// so that share() costs a pointer a group (141 for a 24000 x 18000 picture) rather than one a
+// band, and a write first gives its group a table of this buffer's own.
 //
 // The rows of a band lie one after the other; a buffer made whole by create() has all its bands
 // in one block, so that a picture made and never written since can be handed to Qt as it is.
-// Buffers belong to the thread of the windows: band counts are plain integers.
+// Buffers belong to the thread of the windows: counts are plain integers.
 class PixelBuffer {
  public:
   // Contents are unspecified; callers fill every pixel they hand out.
@@ -36,12 +40,17 @@ class PixelBuffer {
   std::size_t pixelCount() const { return std::size_t(width_) * std::size_t(height_); }
   int bandRows() const { return 1 << bandShift_; }
 
-  const Pixel* row(int y) const { return bandPixels_[std::size_t(y >> bandShift_)] + rowOffset(y); }
+  const Pixel* row(int y) const {
+    const std::size_t band = std::size_t(y >> bandShift_);
+    return groups_[band >> kGroupShift]->pixels[band & kGroupMask] + rowOffset(y);
+  }
   // Row y for writing; its band is copied first while another buffer shares it.
   Pixel* writableRow(int y) {
     const std::size_t band = std::size_t(y >> bandShift_);
-    if (!owned_[band]) ownBand(band);
-    return bandPixels_[band] + rowOffset(y);
+    const std::size_t slot = band & kGroupMask;
+    Group* group = groups_[band >> kGroupShift];
+    if (group->holders != 1 || !group->owned[slot]) group = ownBand(band);
+    return group->pixels[slot] + rowOffset(y);
   }
   void fill(Pixel value);
 
@@ -59,21 +68,37 @@ class PixelBuffer {
  private:
   class Block;
 
+  static constexpr int kGroupShift = 6;
+  static constexpr std::size_t kGroupBands = std::size_t{1} << kGroupShift;
+  static constexpr std::size_t kGroupMask = kGroupBands - 1;
+
+  // The bands [64 g, 64 g + 64) of a buffer, held by every buffer that lists it. Entries past
+  // the last band are null.
+  struct Group {
+    int holders = 1;
+    // Set, while one buffer holds the group, where that buffer is known to be a band's only
+    // holder; a band alone on its block when next written is marked again without a copy.
+    std::uint8_t owned[kGroupBands] = {};
+    Pixel* pixels[kGroupBands] = {};
+    Block* blocks[kGroupBands] = {};
+  };
+
   PixelBuffer(int width, int height);
+  std::size_t bandCount() const { return (std::size_t(height_) + std::size_t(bandRows()) - 1) >> bandShift_; }
   std::size_t rowOffset(int y) const { return std::size_t(y & ((1 << bandShift_) - 1)) * std::size_t(width_); }
   std::size_t bandPixelCount() const { return std::size_t(bandRows()) * std::size_t(width_); }
+  const Pixel* bandPixels(std::size_t band) const { return groups_[band >> kGroupShift]->pixels[band & kGroupMask]; }
+  // Group `index` with a table this buffer holds alone.
+  Group* ownGroup(std::size_t index);
   // Sets bands [first, last) on one new block; returns its pixels.
   Pixel* giveBandsNewBlock(std::size_t first, std::size_t last);
-  void ownBand(std::size_t band);
+  // Makes `band` this buffer's alone, copying it if another holds it; returns its group.
+  Group* ownBand(std::size_t band);
 
   int width_;
   int height_;
   int bandShift_;
-  std::vector<Pixel*> bandPixels_;
-  std::vector<Block*> bandBlocks_;
-  // Set where this buffer is known to be a band's only holder. share() clears it on both sides;
-  // a band alone on its block when next written is marked again without a copy.
-  mutable std::vector<std::uint8_t> owned_;
+  std::vector<Group*> groups_;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "platform/raster/span_painter.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/raster/copy_on_write.h"
 
@@ -44,16 +45,23 @@ void invertRun(Pixel* row, int left, int right, int y, const Ink& ink) {
   }
 }
 
+// The rows of a band lie one after another: each band is taken for writing once and its rows
+// are stepped through, which keeps tall narrow areas as cheap as they were on one block.
 template <DrawMode mode>
 void paintRows(PixelBuffer& pixels, const PixelRect& area, const Ink& ink) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    if (y + kAhead < area.bottom) __builtin_prefetch(pixels.row(y + kAhead) + area.left, 1);
-    Pixel* row = pixels.writableRow(y);
-    if constexpr (mode == DrawMode::Invert) {
-      invertRun(row, area.left, area.right, y, ink);
-    } else {
-      copyRun(row, area.left, area.right, y, ink);
+  const std::size_t width = std::size_t(pixels.width());
+  for (int top = area.top; top < area.bottom;) {
+    const int bandBottom = std::min(area.bottom, (top | (pixels.bandRows() - 1)) + 1);
+    Pixel* row = pixels.writableRow(top);
+    for (int y = top; y < bandBottom; ++y, row += width) {
+      if (y + kAhead < area.bottom) __builtin_prefetch(pixels.row(y + kAhead) + area.left, 1);
+      if constexpr (mode == DrawMode::Invert) {
+        invertRun(row, area.left, area.right, y, ink);
+      } else {
+        copyRun(row, area.left, area.right, y, ink);
+      }
     }
+    top = bandBottom;
   }
 }
 
