@@ -40,27 +40,33 @@ DibHeaderRead readBmpHeader(const ByteReader& reader) {
   return read;
 }
 
-PictureLoad decodeBmp(std::span<const std::uint8_t> bytes) {
-  const ByteReader reader(bytes);
+BmpPixelsAt locateBmpPixels(const ByteReader& reader, std::uint64_t fileSize) {
   const DibHeaderRead read = readBmpHeader(reader);
-  if (!read.error.isEmpty()) return {{}, read.error};
+  if (!read.error.isEmpty()) return {{}, 0, read.error};
   const DibHeader& header = read.header;
   const std::uint64_t pixelOffset = reader.u32(10);
 
   // An offset into the headers cannot be meant; the pixels then follow the palette.
-  const std::uint64_t pixelStart = pixelOffset >= header.paletteOffset ? pixelOffset : header.end;
-  if (pixelStart >= reader.size()) {
-    return {{}, damagedFileReason(QStringLiteral("it ends before its pixels"))};
-  }
-  if (isEmbedded(header)) return decodeEmbedded(header, reader.tail(pixelStart));
+  const std::uint64_t start = pixelOffset >= header.paletteOffset ? pixelOffset : header.end;
+  if (start >= fileSize) return {{}, 0, damagedFileReason(QStringLiteral("it ends before its pixels"))};
   // Run-length data may stand for any number of rows in a few bytes, but stored rows must be
   // there: a header alone must not become a gigabyte of white.
-  const bool runLength = header.compression == DibCompression::Rle8 || header.compression == DibCompression::Rle4;
-  if (!runLength && reader.size() - pixelStart < dibRowBytes(header.width, header.bitsPerPixel)) {
-    return {{}, damagedFileReason(QStringLiteral("it is cut short: its pixels do not fill one row"))};
+  if (hasPlainRows(header) && fileSize - start < dibRowBytes(header.width, header.bitsPerPixel)) {
+    return {{}, 0, damagedFileReason(QStringLiteral("it is cut short: its pixels do not fill one row"))};
   }
+  return {header, start, {}};
+}
 
-  const DibPixels pixels = decodeDibPixels(header, reader.tail(pixelStart), DibAlpha::Drop);
+bool hasPlainRows(const DibHeader& header) {
+  return header.compression == DibCompression::None || header.compression == DibCompression::Bitfields;
+}
+
+PictureLoad decodeBmp(std::span<const std::uint8_t> bytes) {
+  const ByteReader reader(bytes);
+  const BmpPixelsAt at = locateBmpPixels(reader, reader.size());
+  if (!at.error.isEmpty()) return {{}, at.error};
+  if (isEmbedded(at.header)) return decodeEmbedded(at.header, reader.tail(at.start));
+  const DibPixels pixels = decodeDibPixels(at.header, reader.tail(at.start), DibAlpha::Drop);
   return {Picture::bitmap(pixels.pixels), {}};
 }
 

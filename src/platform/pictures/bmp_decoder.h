@@ -18,4 +18,18 @@ PictureLoad decodeBmp(std::span<const std::uint8_t> bytes);
 // so this serves to judge a file before the rest of it is read.
 DibHeaderRead readBmpHeader(const ByteReader& reader);
 
+struct BmpPixelsAt {
+  DibHeader header;
+  std::uint64_t start = 0;  // where the pixels start in the file
+  QString error;            // a complete reason when they cannot be read
+};
+
+// The headers of a BMP of `fileSize` bytes and where its pixels lie, from `reader` holding at
+// least the file's headers and palette.
+BmpPixelsAt locateBmpPixels(const ByteReader& reader, std::uint64_t fileSize);
+
+// Whether the pixels are stored as plain rows, neither run-length coded nor another picture
+// file.
+bool hasPlainRows(const DibHeader& header);
+
 }  // namespace velmora

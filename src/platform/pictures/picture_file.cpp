@@ -9,6 +9,7 @@
 #include "platform/pictures/picture_file_kind.h"
 #include "platform/pictures/picture_head_check.h"
 #include "platform/pictures/picture_load_reasons.h"
+#include "platform/pictures/plain_bitmap_file.h"
 #include "platform/pictures/qt_picture_reader.h"
 #include "platform/raster/picture_image.h"
 
@@ -46,8 +47,10 @@ FileResult nothingToSave() { return FileResult::failure(QStringLiteral("There is
 PictureLoad loadPictureFile(const QString& path) {
   if (path.isEmpty()) return {};
   QString error;
-  const FileBytes file = FileBytes::read(path, error, pictureHeadProblem);
+  FileBytes file = FileBytes::open(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
+  if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
+  if (!file.readRest(error)) return {{}, error};
   return decodeBytes(file.bytes());
 }
 

@@ -33,6 +33,13 @@ void forEachRun(Block* const* begin, Block* const* end, Apply&& apply) {
 }
 
 template <typename Block>
+void holdRuns(Block* const* begin, Block* const* end) {
+  forEachRun(begin, end, [](Block* block, std::size_t count) {
+    if (block) block->hold(count);
+  });
+}
+
+template <typename Block>
 void releaseRuns(Block* const* begin, Block* const* end) {
   forEachRun(begin, end, [](Block* block, std::size_t count) {
     if (block) block->release(count);
@@ -143,9 +150,7 @@ PixelBuffer::Group* PixelBuffer::ownGroup(std::size_t index) {
   Group* own = new Group;
   std::copy(std::begin(shared->pixels), std::end(shared->pixels), own->pixels);
   std::copy(std::begin(shared->blocks), std::end(shared->blocks), own->blocks);
-  forEachRun(own->blocks, own->blocks + kGroupBands, [](Block* block, std::size_t count) {
-    if (block) block->hold(count);
-  });
+  holdRuns(own->blocks, own->blocks + kGroupBands);
   // Its blocks are now held by both tables, so no band of it is the other holders' alone.
   --shared->holders;
   std::fill(std::begin(shared->owned), std::end(shared->owned), std::uint8_t{0});

@@ -3,6 +3,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 
 #include "picture_file_builders.h"
 #include "picture_file_test_support.h"
@@ -149,6 +151,56 @@ TEST(PictureFileLoad, ATruncatedBitmapLoadsWhatItHoldsAndWhiteForTheRest) {
     for (int x = 0; x < width; ++x) {
       const bool held = storedRow < 10 || (storedRow == 10 && x < 7);
       ASSERT_EQ(actual.row(y)[x], held ? expected.row(y)[x] : kWhite) << x << ", " << y;
+    }
+  }
+}
+
+// A plain bitmap is decoded from its file a stretch of rows at a time. Wherever the file ends,
+// mid-row, mid-stretch or inside the last row's padding, the picture must be the one its
+// bytes decode to in memory.
+TEST(PictureFileLoad, ABitmapReadFromItsFileInStretchesIsTheOneItsBytesDecodeTo) {
+  std::mt19937 random(7);
+  const auto randomBytes = [&random](qsizetype count) {
+    QByteArray bytes(count, '\0');
+    for (char& byte : bytes) byte = char(random());
+    return bytes;
+  };
+  // 1001 pixels a row leave 24-bit rows one byte of padding; 600 rows are several megabytes.
+  const int width = 1001, height = 600;
+  const struct {
+    const char* what;
+    int bits;
+    std::int32_t storedHeight;
+    QByteArray palette;
+  } kinds[] = {
+      {"24-bit bottom-up", 24, height, {}},
+      {"32-bit top-down", 32, -height, {}},
+      {"1-bit", 1, height, palette({0x102030, 0xF0E0D0})},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+  for (const auto& kind : kinds) {
+    const qsizetype stride = (qsizetype(width) * kind.bits + 31) / 32 * 4;
+    const QByteArray whole = bmpFile(width, kind.storedHeight, kind.bits, 0, kind.palette, randomBytes(stride * height));
+    const qsizetype pixelsAt = whole.size() - stride * height;
+    for (const qsizetype size : {whole.size(), whole.size() - 1, pixelsAt + stride * 250 + 7, pixelsAt + stride - 1,
+                                 pixelsAt + 3}) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + std::to_string(size) + " bytes");
+      const QByteArray bytes = whole.left(size);
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+      file.close();
+      const PictureLoad fromFile = loadPictureFile(path);
+      const PictureLoad fromMemory = decodePicture(bytes);
+      EXPECT_EQ(fromFile.error, fromMemory.error);
+      EXPECT_EQ(pixelsOf(fromFile.picture), pixelsOf(fromMemory.picture));
+      // Both ways share the decoding of stretches, so the whole file is also held against Qt's
+      // reading of it.
+      if (size == whole.size()) {
+        EXPECT_EQ(test::imageOf(fromFile.picture),
+                  QImage::fromData(whole, "BMP").convertToFormat(QImage::Format_ARGB32));
+      }
     }
   }
 }
