@@ -19,11 +19,6 @@ Picture stampAfterStart(const QString& stampFile) {
   return f.surfaces.stampicon;
 }
 
-bool samePixels(const Picture& a, const Picture& b) {
-  if (a.kind() != b.kind() || a.width() != b.width() || a.height() != b.height()) return false;
-  return testing::samePixels(*a.pixels(), *b.pixels());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -41,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QString written = fuzz::scratchPath(QStringLiteral("written-stamp.dat"));
   writeSettingsFiles(f.context, {fuzz::scratchPath(QStringLiteral("written.ini")), written});
-  if (!samePixels(stampAfterStart(written), stamp)) fuzz::fail("the stamp written at exit loads back different");
+  if (!testing::samePicture(stampAfterStart(written), stamp)) fuzz::fail("the stamp written at exit loads back different");
   return 0;
 }

@@ -15,6 +15,11 @@ bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other) {
   return true;
 }
 
+bool samePicture(const Picture& a, const Picture& b) {
+  if (a.kind() != b.kind() || a.width() != b.width() || a.height() != b.height()) return false;
+  return a.isEmpty() || samePixels(*a.pixels(), *b.pixels());
+}
+
 std::vector<Pixel> pixelsInOrder(const PixelBuffer& pixels) {
   std::vector<Pixel> all;
   all.reserve(pixels.pixelCount());

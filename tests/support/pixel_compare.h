@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "platform/raster/picture.h"
 #include "platform/raster/pixel_buffer.h"
 
 namespace velmora::testing {
@@ -12,6 +13,8 @@ namespace velmora::testing {
 bool samePixels(const PixelBuffer& pixels, const PixelBuffer& other);
 // As above, against an image read by Qt, compared in Qt's 0xAARRGGBB layout.
 bool samePixels(const PixelBuffer& pixels, const QImage& image);
+// Whether two pictures are of the same kind and size with the same pixels; two empty ones are.
+bool samePicture(const Picture& a, const Picture& b);
 // Every pixel, the rows one after the other.
 std::vector<Pixel> pixelsInOrder(const PixelBuffer& pixels);
 

@@ -2,6 +2,8 @@
 
 #include "platform/pictures/byte_reader.h"
 #include "platform/pictures/picture_file_kind.h"
+#include "platform/pictures/picture_limits.h"
+#include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/png_chunks.h"
 
 namespace velmora {
@@ -19,6 +21,14 @@ std::optional<DeclaredSize> declaredPictureSize(std::span<const std::uint8_t> by
     default:
       return std::nullopt;
   }
+}
+
+QString declaredSizeProblem(std::span<const std::uint8_t> bytes) {
+  const auto declared = declaredPictureSize(bytes);
+  if (!declared || declared->width == 0 || declared->height == 0 || fitsPictureLimit(declared->width, declared->height)) {
+    return {};
+  }
+  return pictureTooLargeReason(declared->width, declared->height);
 }
 
 }  // namespace velmora

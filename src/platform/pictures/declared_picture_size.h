@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include <QString>
+
 namespace velmora {
 
 struct DeclaredSize {
@@ -15,5 +17,9 @@ struct DeclaredSize {
 // Qt reports a GIF's first frame as its size but decodes the whole screen, so the screen is
 // what must fit. Nothing for other kinds or a header cut short.
 std::optional<DeclaredSize> declaredPictureSize(std::span<const std::uint8_t> bytes);
+
+// The reason to refuse a picture whose announced size is over the limit, or an empty string.
+// A side of 0 is damage, not size, and is left for the decoder to tell.
+QString declaredSizeProblem(std::span<const std::uint8_t> bytes);
 
 }  // namespace velmora

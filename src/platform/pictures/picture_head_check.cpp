@@ -3,7 +3,6 @@
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/declared_picture_size.h"
 #include "platform/pictures/picture_file_kind.h"
-#include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
 
 namespace velmora {
@@ -13,10 +12,7 @@ QString pictureHeadProblem(std::span<const std::uint8_t> head) {
   const PictureFileKind kind = pictureFileKind(head);
   if (kind == PictureFileKind::Unknown) return notAPictureReason();
   if (kind == PictureFileKind::Bmp) return readBmpHeader(ByteReader(head)).error;
-  if (const auto declared = declaredPictureSize(head); declared && !fitsPictureLimit(declared->width, declared->height)) {
-    return pictureTooLargeReason(declared->width, declared->height);
-  }
-  return {};
+  return declaredSizeProblem(head);
 }
 
 }  // namespace velmora

@@ -20,11 +20,10 @@ constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1 << 20)) + 1;
 }  // namespace
 
 QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format) {
+  // The announced size first, as when a file is judged by its head before it is read.
+  if (QString problem = declaredSizeProblem(bytes); !problem.isEmpty()) return {{}, std::move(problem)};
   if (pictureFileKind(bytes) == PictureFileKind::Png && !pngChunksWithinData(bytes)) {
     return {{}, damagedFileReason(QStringLiteral("one of its chunks runs past the end of the data"))};
-  }
-  if (const auto declared = declaredPictureSize(bytes); declared && !fitsPictureLimit(declared->width, declared->height)) {
-    return {{}, pictureTooLargeReason(declared->width, declared->height)};
   }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);

@@ -28,6 +28,8 @@ TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason
       {"ico-with-256-damaged-png-entries.ico", "one of its chunks runs past the end"},
       // 24000 x 18000 announced, 16 bytes of pixels given.
       {"bmp-header-without-one-row.bmp", "it is cut short"},
+      // A side of 0 is damage, not a size over the limit.
+      {"png-of-0-x-0-with-a-chunk-past-the-end.png", "The file is damaged: one of its chunks runs past the end"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -48,15 +50,20 @@ std::vector<std::string> regressionFiles() {
 class PictureFileRegression : public ::testing::TestWithParam<std::string> {};
 
 // Every input that ever made a loader fail (the named faults above, and what fuzzing found
-// since) either loads a picture within the limit or is refused with a reason.
+// since) either loads a picture within the limit or is refused with a reason, the same from its
+// file as from its bytes.
 TEST_P(PictureFileRegression, LoadsWithinTheLimitOrIsRefusedWithAReason) {
-  const PictureLoad load = loadPictureFile(QString::fromStdString(GetParam()));
+  const QString path = QString::fromStdString(GetParam());
+  const PictureLoad load = loadPictureFile(path);
   if (load.ok()) {
     EXPECT_TRUE(fitsPictureLimit(load.picture.width(), load.picture.height()));
   } else {
     EXPECT_TRUE(load.picture.isEmpty());
     EXPECT_TRUE(load.error.endsWith(QLatin1Char('.'))) << load.error.toStdString();
   }
+  const PictureLoad fromBytes = decodePicture(test::fileContents(path));
+  EXPECT_EQ(load.error, fromBytes.error);
+  EXPECT_TRUE(testing::samePicture(load.picture, fromBytes.picture));
 }
 
 std::string fileName(const ::testing::TestParamInfo<std::string>& info) {
