@@ -1,6 +1,7 @@
 // Drives the main window through opening a 4000 x 3000 BMP file, zoom X6, a tool click with a
-// stroke, and zoom back to X1, and reports the process's resident size (VmHWM, VmRSS) after each step and the
-// time each step took. Not a benchmark: run it on its own, the figures are read by eye.
+// stroke, and zoom back to X1, and reports the process's resident size (VmHWM, VmRSS) after
+// each step and the time each step took. Not a benchmark: run it on its own, the figures are
+// read by eye.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>

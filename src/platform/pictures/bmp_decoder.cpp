@@ -57,10 +57,6 @@ BmpPixelsAt locateBmpPixels(const ByteReader& reader, std::uint64_t fileSize) {
   return {header, start, {}};
 }
 
-bool hasPlainRows(const DibHeader& header) {
-  return header.compression == DibCompression::None || header.compression == DibCompression::Bitfields;
-}
-
 PictureLoad decodeBmp(std::span<const std::uint8_t> bytes) {
   const ByteReader reader(bytes);
   const BmpPixelsAt at = locateBmpPixels(reader, reader.size());

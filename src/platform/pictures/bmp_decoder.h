@@ -28,8 +28,4 @@ struct BmpPixelsAt {
 // least the file's headers and palette.
 BmpPixelsAt locateBmpPixels(const ByteReader& reader, std::uint64_t fileSize);
 
-// Whether the pixels are stored as plain rows, neither run-length coded nor another picture
-// file.
-bool hasPlainRows(const DibHeader& header);
-
 }  // namespace velmora

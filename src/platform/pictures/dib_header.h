@@ -38,6 +38,12 @@ struct DibHeaderRead {
   QString error;  // a complete reason when the header cannot be used
 };
 
+// Whether the pixels are stored as plain rows, neither run-length coded nor another picture
+// file.
+inline bool hasPlainRows(const DibHeader& header) {
+  return header.compression == DibCompression::None || header.compression == DibCompression::Bitfields;
+}
+
 // Bytes in a stored row of uncompressed pixels: rows are padded to whole 32-bit words.
 inline std::uint64_t dibRowStride(std::int64_t width, int bitsPerPixel) {
   return (std::uint64_t(width) * std::uint64_t(bitsPerPixel) + 31) / 32 * 4;

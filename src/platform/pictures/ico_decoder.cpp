@@ -70,7 +70,7 @@ PictureLoad decodeBitmapEntry(const ByteReader& file, const IconEntry& entry) {
   const DibHeaderRead read = readDibHeader(bytes, 0, 0);
   if (!read.error.isEmpty()) return {{}, read.error};
   DibHeader header = read.header;
-  if (header.compression != DibCompression::None && header.compression != DibCompression::Bitfields) {
+  if (!hasPlainRows(header)) {
     return {{}, damagedFileReason(QStringLiteral("one of its icons is compressed, which icons do not allow"))};
   }
   const std::uint64_t available = header.end < bytes.size() ? bytes.size() - header.end : 0;
