@@ -168,7 +168,7 @@ class Scanner {
 
   void prefetchAhead(int y, int direction, int x) const {
     const int ahead = y + kRowsAhead * direction;
-    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.row(ahead) + x, 1);
+    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
   }
 
   bool holdsExactly(const Pixel* row, int left, int right) const {

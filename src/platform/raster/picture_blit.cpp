@@ -64,12 +64,16 @@ PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& pictu
   for (int i = 0; i < count; ++i) columns[std::size_t(i)] = xMap.source(firstColumn + i);
   const int* map = columns.data();
   const bool icon = picture.isIcon();
+  // The map runs one way, so its ends are the columns read.
+  const int sourceLeft = std::min(map[0], map[count - 1]);
+  const int sourceRight = std::max(map[0], map[count - 1]) + 1;
+  const int left = area.left + firstColumn;
 
   const Pixel* previousSource = nullptr;
   const Pixel* previousRow = nullptr;
   for (int step = firstRow; step < lastRow; ++step) {
-    const Pixel* in = from.row(yMap.source(step));
-    Pixel* out = pixels.writableRow(area.top + step) + area.left + firstColumn;
+    const Pixel* in = from.rowPart(yMap.source(step), sourceLeft, sourceRight);
+    Pixel* out = pixels.writableRowPart(area.top + step, left, left + count) + left;
     if (icon) {
       for (int i = 0; i < count; ++i) {
         const Pixel p = in[map[i]];

@@ -41,12 +41,15 @@ void drawPixels(QPainter& painter, const PixelBuffer& pixels, const QRect& area)
   const QRect shown = area.intersected(QRect(0, 0, pixels.width(), pixels.height()));
   const int bandRows = pixels.bandRows();
   const qsizetype rowBytes = qsizetype(pixels.width()) * qsizetype(sizeof(Pixel));
+  const int left = shown.left();
+  const int right = shown.right() + 1;
   int top = shown.top() / bandRows * bandRows;
   while (top <= shown.bottom() && !shown.isEmpty()) {
     // Bands that follow one another in memory go as one image.
-    const Pixel* start = pixels.row(top);
+    const Pixel* start = pixels.rowPart(top, left, right);
     int bottom = std::min(top + bandRows, pixels.height());
-    while (bottom <= shown.bottom() && pixels.row(bottom) == start + std::size_t(bottom - top) * std::size_t(pixels.width()))
+    while (bottom <= shown.bottom() &&
+           pixels.rowPart(bottom, left, right) == start + std::size_t(bottom - top) * std::size_t(pixels.width()))
       bottom = std::min(bottom + bandRows, pixels.height());
     const QImage rows(reinterpret_cast<const uchar*>(start), pixels.width(), bottom - top, rowBytes, QImage::Format_RGB32);
     const QRect part = shown.intersected(QRect(0, top, pixels.width(), bottom - top));

@@ -1,6 +1,7 @@
 #include "platform/raster/pixel_buffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -12,6 +13,10 @@ namespace {
 // About 256 KB a band: a stroke on the widest picture copies a few such bands, not the picture.
 constexpr std::size_t kBandPixels = std::size_t{1} << 16;
 constexpr int kMaxBandShift = 6;
+// A band is copied in at most 64 parts, one bit each, a power of two of columns wide, at least
+// a cache line.
+constexpr int kBandParts = 64;
+constexpr int kMinPartShift = 4;
 
 int bandShiftFor(int width) {
   int shift = 0;
@@ -46,6 +51,26 @@ void releaseRuns(Block* const* begin, Block* const* end) {
   });
 }
 
+// Parts pay off where a band is a few rows of a wide picture; a band of the most rows is a small
+// copy already.
+int partShiftFor(int width, int bandShift) {
+  if (bandShift == kMaxBandShift) return 0;
+  int shift = kMinPartShift;
+  while ((std::int64_t{kBandParts} << shift) < width) ++shift;
+  return shift;
+}
+
+// Calls `apply(first, last)` for each run of set bits [first, last) in `bits`.
+template <typename Apply>
+void forEachBitRun(std::uint64_t bits, Apply&& apply) {
+  while (bits) {
+    const int first = std::countr_zero(bits);
+    const int last = first + std::countr_one(bits >> first);
+    apply(first, last);
+    bits = last == 64 ? 0 : bits & (~std::uint64_t{0} << last);
+  }
+}
+
 }  // namespace
 
 // Memory holding one or more bands, counted once for every band that lies in it in any buffer.
@@ -69,8 +94,31 @@ class PixelBuffer::Block {
   std::size_t holds_ = 0;
 };
 
+PixelBuffer::BandInParts::BandInParts(const BandInParts& other)
+    : pixels(other.pixels), missing(other.missing), origins(other.origins) {
+  for (const Origin& origin : origins) origin.block->hold();
+}
+
+PixelBuffer::BandInParts& PixelBuffer::BandInParts::operator=(BandInParts&& other) noexcept {
+  clear();
+  pixels = std::exchange(other.pixels, nullptr);
+  missing = std::exchange(other.missing, 0);
+  origins = std::move(other.origins);
+  return *this;
+}
+
+void PixelBuffer::BandInParts::clear() {
+  for (const Origin& origin : origins) origin.block->release();
+  origins.clear();
+  pixels = nullptr;
+  missing = 0;
+}
+
 PixelBuffer::PixelBuffer(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), bandShift_(bandShiftFor(width_)) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      bandShift_(bandShiftFor(width_)),
+      partShift_(partShiftFor(width_, bandShift_)) {}
 
 std::shared_ptr<PixelBuffer> PixelBuffer::create(int width, int height) {
   std::shared_ptr<PixelBuffer> buffer(new PixelBuffer(width, height));
@@ -119,7 +167,8 @@ bool PixelBuffer::ownsRows(int top, int bottom) const {
   for (std::size_t band = std::size_t(top >> bandShift_); band <= std::size_t((bottom - 1) >> bandShift_); ++band) {
     const Group& group = *groups_[band >> kGroupShift];
     const std::size_t slot = band & kGroupMask;
-    if (group.holders != 1 || (!group.owned[slot] && !group.blocks[slot]->heldOnce())) return false;
+    if (group.holders != 1 || !group.pixels[slot]) return false;
+    if (group.owned[slot] != kOwnedWhole && !group.blocks[slot]->heldOnce()) return false;
   }
   return true;
 }
@@ -138,6 +187,7 @@ const Pixel* PixelBuffer::contiguousPixels() const {
   const std::size_t bands = bandCount();
   if (bands == 0) return nullptr;
   const Pixel* start = bandPixels(0);
+  if (!start) return nullptr;
   for (std::size_t band = 1; band < bands; ++band) {
     if (bandPixels(band) != start + band * bandPixelCount()) return nullptr;
   }
@@ -151,9 +201,12 @@ PixelBuffer::Group* PixelBuffer::ownGroup(std::size_t index) {
   std::copy(std::begin(shared->pixels), std::end(shared->pixels), own->pixels);
   std::copy(std::begin(shared->blocks), std::end(shared->blocks), own->blocks);
   holdRuns(own->blocks, own->blocks + kGroupBands);
+  for (std::size_t slot = 0; slot < kGroupBands; ++slot) {
+    if (shared->inParts[slot].pixels) own->inParts[slot] = BandInParts(shared->inParts[slot]);
+  }
   // Its blocks are now held by both tables, so no band of it is the other holders' alone.
   --shared->holders;
-  std::fill(std::begin(shared->owned), std::end(shared->owned), std::uint8_t{0});
+  std::fill(std::begin(shared->owned), std::end(shared->owned), kOwnedUnknown);
   groups_[index] = own;
   return own;
 }
@@ -170,9 +223,10 @@ Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
     const std::size_t end = std::min(kGroupBands, slot + (last - band));
     releaseRuns(group->blocks + slot, group->blocks + end);
     for (std::size_t i = slot; i < end; ++i, ++band) {
+      group->inParts[i].clear();
       group->blocks[i] = block;
       group->pixels[i] = pixels + (band - first) * bandPixelCount();
-      group->owned[i] = 1;
+      group->owned[i] = kOwnedWhole;
     }
   }
   return pixels;
@@ -181,18 +235,103 @@ Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
 PixelBuffer::Group* PixelBuffer::ownBand(std::size_t band) {
   Group* group = ownGroup(band >> kGroupShift);
   const std::size_t slot = band & kGroupMask;
+  // Completing a band in its block, even one still shared, changes nothing anyone sees.
+  if (group->inParts[slot].pixels) wholeBand(band);
   Block* shared = group->blocks[slot];
   if (shared->heldOnce()) {
-    group->owned[slot] = 1;
+    group->owned[slot] = kOwnedWhole;
     return group;
   }
   const Pixel* from = group->pixels[slot];
   shared->hold();  // kept while its pixels are copied out
-  const int top = int(band << bandShift_);
-  const std::size_t count = std::size_t(std::min(bandRows(), height_ - top)) * std::size_t(width_);
+  const std::size_t count = std::size_t(bandRowsAt(band)) * std::size_t(width_);
   std::memcpy(giveBandsNewBlock(band, band + 1), from, count * sizeof(Pixel));
   shared->release();
   return group;
 }
+
+Pixel* PixelBuffer::ownBandPart(std::size_t band, int left, int right) {
+  if (!copiesBandsInParts()) return ownBand(band)->pixels[band & kGroupMask];
+  Group& group = *ownGroup(band >> kGroupShift);
+  const std::size_t slot = band & kGroupMask;
+  if (!group.blocks[slot]->heldOnce()) {
+    startParts(group, band);
+  } else if (!group.inParts[slot].pixels) {
+    group.owned[slot] = kOwnedWhole;
+    return group.pixels[slot];
+  }
+  group.owned[slot] = kOwnedInParts;
+  return bringParts(band, partsCovering(left, right));
+}
+
+void PixelBuffer::startParts(Group& group, std::size_t band) {
+  const std::size_t slot = band & kGroupMask;
+  Block* shared = group.blocks[slot];
+  Block* block = Block::make(std::size_t(bandRowsAt(band)) * std::size_t(width_));
+  block->hold();
+  const std::uint64_t all = partsCovering(0, width_);
+  BandInParts made(block->pixels(), all);
+  BandInParts& was = group.inParts[slot];
+  if (was.pixels) {
+    // Parts still missing stay where they are; those the shared block has come from it.
+    made.origins = std::move(was.origins);
+    const std::uint64_t present = all & ~was.missing;
+    if (present) {
+      shared->hold();
+      made.origins.push_back({shared, was.pixels, present});
+    }
+  } else {
+    shared->hold();
+    made.origins.push_back({shared, group.pixels[slot], all});
+  }
+  shared->release();
+  group.blocks[slot] = block;
+  group.pixels[slot] = nullptr;
+  group.inParts[slot] = std::move(made);
+}
+
+Pixel* PixelBuffer::bringParts(std::size_t band, std::uint64_t parts) const {
+  Group& group = *groups_[band >> kGroupShift];
+  const std::size_t slot = band & kGroupMask;
+  BandInParts& inParts = group.inParts[slot];
+  const std::uint64_t wanted = parts & inParts.missing;
+  if (wanted) {
+    const int rows = bandRowsAt(band);
+    auto& origins = inParts.origins;
+    for (auto origin = origins.begin(); origin != origins.end();) {
+      forEachBitRun(origin->parts & wanted, [&](int first, int last) {
+        const std::size_t left = std::size_t(first) << partShift_;
+        const std::size_t count = std::min(std::size_t(width_), std::size_t(last) << partShift_) - left;
+        for (int y = 0; y < rows; ++y) {
+          const std::size_t start = std::size_t(y) * std::size_t(width_) + left;
+          std::memcpy(inParts.pixels + start, origin->pixels + start, count * sizeof(Pixel));
+        }
+      });
+      origin->parts &= ~wanted;
+      if (origin->parts == 0) {
+        origin->block->release();
+        origin = origins.erase(origin);
+      } else {
+        ++origin;
+      }
+    }
+    inParts.missing &= ~wanted;
+  }
+  Pixel* pixels = inParts.pixels;
+  if (inParts.missing == 0) {
+    group.pixels[slot] = pixels;
+    inParts.clear();
+    if (group.owned[slot] == kOwnedInParts) group.owned[slot] = kOwnedWhole;
+  }
+  return pixels;
+}
+
+const Pixel* PixelBuffer::wholeBand(std::size_t band) const { return bringParts(band, partsCovering(0, width_)); }
+
+const Pixel* PixelBuffer::bandPart(std::size_t band, int left, int right) const {
+  return bringParts(band, partsCovering(left, right));
+}
+
+int PixelBuffer::bandRowsAt(std::size_t band) const { return std::min(bandRows(), height_ - int(band << bandShift_)); }
 
 }  // namespace velmora

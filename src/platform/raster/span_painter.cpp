@@ -52,9 +52,9 @@ void paintRows(PixelBuffer& pixels, const PixelRect& area, const Ink& ink) {
   const std::size_t width = std::size_t(pixels.width());
   for (int top = area.top; top < area.bottom;) {
     const int bandBottom = std::min(area.bottom, (top | (pixels.bandRows() - 1)) + 1);
-    Pixel* row = pixels.writableRow(top);
+    Pixel* row = pixels.writableRowPart(top, area.left, area.right);
     for (int y = top; y < bandBottom; ++y, row += width) {
-      if (y + kAhead < area.bottom) __builtin_prefetch(pixels.row(y + kAhead) + area.left, 1);
+      if (y + kAhead < area.bottom) __builtin_prefetch(pixels.prefetchAddress(area.left, y + kAhead), 1);
       if constexpr (mode == DrawMode::Invert) {
         invertRun(row, area.left, area.right, y, ink);
       } else {
@@ -74,7 +74,7 @@ PixelRect paintAreas(PixelBuffer& pixels, const std::vector<PixelRect>& areas, c
     if (i + kAhead < areas.size()) {
       const PixelRect& next = areas[i + kAhead];
       if (next.top >= 0 && next.top < surface.bottom && next.left >= 0 && next.left < surface.right) {
-        __builtin_prefetch(pixels.row(next.top) + next.left, 1);
+        __builtin_prefetch(pixels.prefetchAddress(next.left, next.top), 1);
       }
     }
     const PixelRect area = areas[i].intersected(surface);

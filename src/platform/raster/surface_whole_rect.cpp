@@ -16,7 +16,9 @@ namespace {
 // changed in place (`from` is `to`). Bands still shared with a picture (an undo snapshot,
 // selectionBase) are not copied first and changed after: the bands over the rectangle get new
 // memory, and the change is written into it in the same pass that copies the pixels around the
-// rectangle, one walk over memory instead of two. Bands above and below stay shared.
+// rectangle, one walk over memory instead of two. Bands above and below stay shared. Where bands
+// are copied in parts and the rectangle is narrow, its rows are left to bring in the parts under
+// it as they are written, and the rest of each row stays where it was until it is wanted.
 struct RectSource {
   std::shared_ptr<const PixelBuffer> keep;
   const PixelBuffer* from;
@@ -34,6 +36,7 @@ RectSource sourceFor(std::shared_ptr<PixelBuffer>& pixels, const PixelRect& area
   RectSource source{pixels, pixels.get(), nullptr};
   pixels = source.keep->share();
   source.to = pixels.get();
+  if (source.to->copiesBandsInParts() && area.width() * 2 < source.to->width()) return source;
   const auto [top, bottom] = source.to->replaceRows(area.top, area.bottom);
   const int width = source.from->width();
   for (int y = top; y < bottom; ++y) {
@@ -56,8 +59,8 @@ PixelRect DrawingSurface::invertRect(const PixelRect& rect) {
   const RectSource source = sourceFor(s.pixels, area);
   const int count = area.width();
   for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* in = source.from->row(y) + area.left;
-    Pixel* out = source.to->writableRow(y) + area.left;
+    const Pixel* in = source.from->rowPart(y, area.left, area.right) + area.left;
+    Pixel* out = source.to->writableRowPart(y, area.left, area.right) + area.left;
     for (int x = 0; x < count; ++x) out[x] = in[x] ^ 0x00FFFFFFu;
   }
   return s.record(area);
@@ -73,8 +76,8 @@ PixelRect DrawingSurface::mirrorHorizontally(const PixelRect& rect) {
   const int count = area.width();
   std::vector<Pixel> copy(source.inPlace() ? std::size_t(count) : 0);
   for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* in = source.from->row(y) + area.left;
-    Pixel* out = source.to->writableRow(y) + area.left;
+    const Pixel* in = source.from->rowPart(y, area.left, area.right) + area.left;
+    Pixel* out = source.to->writableRowPart(y, area.left, area.right) + area.left;
     if (source.inPlace()) {
       std::memcpy(copy.data(), in, std::size_t(count) * sizeof(Pixel));
       in = copy.data();
@@ -93,12 +96,15 @@ PixelRect DrawingSurface::mirrorVertically(const PixelRect& rect) {
   const std::size_t bytes = std::size_t(area.width()) * sizeof(Pixel);
   if (source.inPlace()) {
     for (int top = area.top, bottom = area.bottom - 1; top < bottom; ++top, --bottom) {
-      Pixel* upper = source.to->writableRow(top) + area.left;
-      std::swap_ranges(upper, upper + area.width(), source.to->writableRow(bottom) + area.left);
+      Pixel* upper = source.to->writableRowPart(top, area.left, area.right) + area.left;
+      Pixel* lower = source.to->writableRowPart(bottom, area.left, area.right) + area.left;
+      std::swap_ranges(upper, upper + area.width(), lower);
     }
   } else {
-    for (int y = area.top; y < area.bottom; ++y)
-      std::memcpy(source.to->writableRow(y) + area.left, source.from->row(area.top + area.bottom - 1 - y) + area.left, bytes);
+    for (int y = area.top; y < area.bottom; ++y) {
+      const Pixel* in = source.from->rowPart(area.top + area.bottom - 1 - y, area.left, area.right) + area.left;
+      std::memcpy(source.to->writableRowPart(y, area.left, area.right) + area.left, in, bytes);
+    }
   }
   return s.record(area);
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,92 @@ TEST(PixelBufferSharing, WritesAcrossGroupEdgesStayWithTheBufferThatMadeThem) {
   const Pixel* copied = first->row(64);
   first->writableRow(64)[1] = rowMark(3000);
   EXPECT_EQ(first->row(64), copied);
+}
+
+// A random run of sharing, part and whole-row writes, reads and row replacements over four
+// buffers of a picture wide enough to be copied in parts (bands of 8 rows, parts of 128 columns
+// and a last one of 4, two groups of bands), each checked against a plain copy of what it
+// should hold. Reads of parts come between writes, so bands are seen half brought in.
+TEST(PixelBufferSharing, BandsCopiedInPartsHoldWhatEachBufferWrote) {
+  constexpr int width = 4100;
+  constexpr int height = 600;
+  struct Held {
+    std::shared_ptr<PixelBuffer> buffer;
+    std::vector<Pixel> expected;
+  };
+  std::array<Held, 4> held;
+  held[0] = {PixelBuffer::create(width, height), std::vector<Pixel>(std::size_t(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    Pixel* row = held[0].buffer->writableRow(y);
+    for (int x = 0; x < width; ++x) row[x] = held[0].expected[std::size_t(y) * width + x] = Pixel(y * width + x);
+  }
+  ASSERT_TRUE(held[0].buffer->copiesBandsInParts());
+  ASSERT_EQ(held[0].buffer->bandRows(), 8);
+
+  std::mt19937 random(20261214);
+  auto pick = [&](int below) { return int(random() % unsigned(below)); };
+  auto live = [&] {
+    for (;;) {
+      Held& h = held[std::size_t(pick(4))];
+      if (h.buffer) return std::ref(h);
+    }
+  };
+  auto span = [&](int& left, int& right) {
+    left = pick(width);
+    right = std::min(width, left + 1 + pick(pick(4) == 0 ? width : 300));
+  };
+  Pixel next = 0xFF000000u;
+  for (int step = 0; step < 4000; ++step) {
+    SCOPED_TRACE(step);
+    Held& h = live();
+    const int y = pick(height);
+    int left = 0, right = 0;
+    span(left, right);
+    const std::size_t at = std::size_t(y) * width;
+    switch (pick(7)) {
+      case 0: {
+        Held& to = held[std::size_t(pick(4))];
+        if (&to != &h) to = {h.buffer->share(), h.expected};
+        break;
+      }
+      case 1: {
+        Pixel* row = h.buffer->writableRowPart(y, left, right);
+        for (int x = left; x < right; ++x) row[x] = h.expected[at + x] = ++next;
+        break;
+      }
+      case 2:
+        h.buffer->writableRow(y)[left] = h.expected[at + left] = ++next;
+        break;
+      case 3: {
+        const Pixel* row = h.buffer->rowPart(y, left, right);
+        ASSERT_TRUE(std::equal(row + left, row + right, h.expected.begin() + std::ptrdiff_t(at + left)));
+        break;
+      }
+      case 4: {
+        const Pixel* row = h.buffer->row(y);
+        ASSERT_TRUE(std::equal(row, row + width, h.expected.begin() + std::ptrdiff_t(at)));
+        break;
+      }
+      case 5: {
+        const auto [top, bottom] = h.buffer->replaceRows(y, y + 1 + pick(20));
+        for (int r = top; r < bottom; ++r) {
+          Pixel* row = h.buffer->writableRow(r);
+          for (int x = 0; x < width; ++x) row[x] = h.expected[std::size_t(r) * width + x] = ++next;
+        }
+        break;
+      }
+      default:
+        if (std::count_if(held.begin(), held.end(), [](const Held& other) { return bool(other.buffer); }) > 1) h = {};
+        break;
+    }
+  }
+  for (const Held& h : held) {
+    if (!h.buffer) continue;
+    for (int y = 0; y < height; ++y) {
+      const Pixel* row = h.buffer->row(y);
+      ASSERT_TRUE(std::equal(row, row + width, h.expected.begin() + std::ptrdiff_t(y) * width)) << y;
+    }
+  }
 }
 
 }  // namespace

@@ -111,9 +111,11 @@ TEST(SurfaceInvertTwice, EveryOperationRestoresTheSurface) {
   }
 }
 
-// Pictures wider than 2048 pixels are held in bands of fewer than 32 rows. On a surface that
-// shares such a picture, each operation copies the bands it writes before writing them: the
+// Pictures wider than 2048 pixels are held in bands of fewer than 32 rows, copied in parts. On a
+// surface that shares such a picture, each operation copies what it writes before writing it: the
 // picture keeps its pixels, and the surface ends as the same drawing leaves pixels of its own.
+// The surface's picture is then shared again and drawn on a second time, further along, so that
+// bands half copied are copied again from where their parts lie.
 TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
   constexpr int kWidth = 4096, kHeight = 48;  // bands of 16 rows
   const Picture noise = noisePicture(kWidth, kHeight);
@@ -149,6 +151,13 @@ TEST(SurfaceSharedBands, OperationsAcrossBandsLeaveASharedPictureAsItWas) {
           surface->setFillStyle(FillStyle::Cross);
           operation.draw(*surface, p[0], p[1], p[2], p[3]);
         }
+        // Compared only at the end: reading whole rows brings every part in.
+        const Picture ownBetween = own.image();
+        const Picture sharedBetween = shared.image();
+        for (DrawingSurface* surface : {&own, &shared}) {
+          operation.draw(*surface, p[0] + 70, p[1] + 9, p[2] + 70, p[3] + 9);
+        }
+        ASSERT_TRUE(testing::samePixels(*ownBetween.pixels(), *sharedBetween.pixels()));
         ASSERT_TRUE(testing::samePixels(own.pixels(), shared.pixels()));
         ASSERT_TRUE(testing::samePixels(*noise.pixels(), *unchanged.pixels()));
       }

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/raster/picture_image.h"
+#include "platform/raster/pixel_buffer.h"
+
+namespace velmora {
+namespace {
+
+Pixel patternAt(int x, int y) { return kOpaque | Pixel(y << 16 | x); }
+
+// The canvas widget paints straight from the bands. On a wide picture whose bands are still
+// coming in parts after a narrow write, what it shows of a rectangle is the picture: the write
+// where it was made and the shared pixels elsewhere, across parts never brought in before.
+TEST(PictureImageDrawing, ShowsBandsStillComingInParts) {
+  constexpr int kWidth = 4096, kHeight = 40;
+  auto original = PixelBuffer::create(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) original->writableRow(y)[x] = patternAt(x, y);
+  }
+  auto written = original->share();
+  ASSERT_TRUE(written->copiesBandsInParts());
+  const QRect write(1000, 5, 30, 20);
+  for (int y = write.top(); y <= write.bottom(); ++y) {
+    Pixel* row = written->writableRowPart(y, write.left(), write.right() + 1);
+    for (int x = write.left(); x <= write.right(); ++x) row[x] = kOpaque;
+  }
+
+  const QRect shown(700, 3, 2500, 30);
+  QImage painted(kWidth, kHeight, QImage::Format_RGB32);
+  painted.fill(Qt::white);
+  QPainter painter(&painted);
+  drawPixels(painter, *written, shown);
+  painter.end();
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(painted.constScanLine(y));
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      const Pixel expected = write.contains(x, y) ? kOpaque : patternAt(x, y);
+      ASSERT_EQ(row[x], expected) << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
