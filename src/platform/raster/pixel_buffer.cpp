@@ -17,6 +17,11 @@ constexpr int kMaxBandShift = 6;
 // a cache line.
 constexpr int kBandParts = 64;
 constexpr int kMinPartShift = 4;
+// A band in parts keeps the blocks its missing parts lie in. Copied again while still in parts,
+// it would keep its own block for the parts it has as well, and so on down a run of snapshots:
+// past this many blocks the band is brought in whole first, so that what parts keep stays
+// within a few bands' memory.
+constexpr std::size_t kMaxOrigins = 2;
 
 int bandShiftFor(int width) {
   int shift = 0;
@@ -266,6 +271,7 @@ Pixel* PixelBuffer::ownBandPart(std::size_t band, int left, int right) {
 
 void PixelBuffer::startParts(Group& group, std::size_t band) {
   const std::size_t slot = band & kGroupMask;
+  if (group.inParts[slot].origins.size() >= kMaxOrigins) wholeBand(band);
   Block* shared = group.blocks[slot];
   Block* block = Block::make(std::size_t(bandRowsAt(band)) * std::size_t(width_));
   block->hold();
