@@ -240,7 +240,9 @@ Pixel* PixelBuffer::giveBandsNewBlock(std::size_t first, std::size_t last) {
 PixelBuffer::Group* PixelBuffer::ownBand(std::size_t band) {
   Group* group = ownGroup(band >> kGroupShift);
   const std::size_t slot = band & kGroupMask;
-  // Completing a band in its block, even one still shared, changes nothing anyone sees.
+  // Completing a band in its block, even one still shared, changes nothing anyone sees: it
+  // writes only parts this table lacks, and any other table holding the block lacks them too or
+  // has copied in the same pixels.
   if (group->inParts[slot].pixels) wholeBand(band);
   Block* shared = group->blocks[slot];
   if (shared->heldOnce()) {

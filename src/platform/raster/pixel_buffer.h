@@ -21,8 +21,8 @@ namespace velmora {
 // band, and a write first gives its group a table of this buffer's own.
 //
 // On pictures wide enough that a band is only a few rows, copying a whole band for a small write
-// would still cost a row's width: there a shared band is copied in parts (64 columns strips of
-// its rows), each part when its pixels are first written or read. Work that names the columns it
+// would still cost a row's width: there a shared band is copied in parts (up to 64 strips of
+// columns across its rows), each part when its pixels are first written or read. Work that names the columns it
 // reads or writes (rowPart, writableRowPart) brings in only the parts under them; row() and
 // writableRow() bring in the whole band.
 //
