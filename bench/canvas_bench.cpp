@@ -171,7 +171,8 @@ void undoThenStroke(benchmark::State& state, BenchWindow& window) {
 void zoomToX6(benchmark::State& state) {
   BenchWindow& window = largeCanvas();
   for (auto _ : state) {
-    // Back to X1 untimed, so each iteration zooms from the same picture into reused buffers.
+    // Back to X1 untimed, so that each iteration zooms the same picture. The enlargement is too
+    // large to be kept for reuse, so each one writes fresh memory, as the program's zoom does.
     state.PauseTiming();
     window.zoom(1);
     state.ResumeTiming();

@@ -88,7 +88,7 @@ void DrawingSurface::setPicture(const Picture& picture) {
   } else {
     ownPixelsForOverwrite(s.pixels, width, height).fill(pixelFromColour(s.backColour));
     const PixelRect whole{0, 0, picture.width(), picture.height()};
-    blitPicture(s.pixels, picture, {whole, whole}, s.blitColumns);
+    blitPicture(s.pixels, picture, {whole, whole}, s.blitScratch);
   }
   s.record(s.bounds());
 }

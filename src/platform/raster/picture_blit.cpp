@@ -6,9 +6,13 @@
 
 #include "platform/raster/copy_on_write.h"
 #include "platform/raster/exact_math.h"
+#include "platform/raster/split_among_cores.h"
 
 namespace velmora {
 namespace {
+
+// Blits this large are worth the start of a thread per core: a 2000 x 2000 picture, a few ms.
+constexpr std::size_t kSplitMinimumPixels = std::size_t{4} << 20;
 
 // Maps the destination steps of one axis to source positions: step i of `count` takes the source
 // pixel under its centre. The mapping is monotonic, so the steps that land inside both the
@@ -45,7 +49,7 @@ class AxisMap {
 }  // namespace
 
 PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& picture,
-                      const BlitPlacement& placement, std::vector<int>& columns) {
+                      const BlitPlacement& placement, BlitScratch& scratch) {
   const PixelRect& area = placement.area;
   const PixelRect& source = placement.source;
   if (picture.isEmpty() || area.isEmpty() || source.isEmpty()) return {};
@@ -60,6 +64,7 @@ PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& pictu
   const PixelBuffer& from = *picture.pixels();
   const int count = lastColumn - firstColumn;
   const bool sameColumns = !placement.mirrorX && area.width() == source.width();
+  std::vector<int>& columns = scratch.columns;
   columns.resize(std::size_t(count));
   for (int i = 0; i < count; ++i) columns[std::size_t(i)] = xMap.source(firstColumn + i);
   const int* map = columns.data();
@@ -69,26 +74,38 @@ PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& pictu
   const int sourceRight = std::max(map[0], map[count - 1]) + 1;
   const int left = area.left + firstColumn;
 
-  const Pixel* previousSource = nullptr;
-  const Pixel* previousRow = nullptr;
+  // Finding the rows may copy bands, which only this thread may do; so the rows are found first,
+  // and a large blit then shares the copying among the cores, each on rows of its own.
+  const std::size_t rowCount = std::size_t(lastRow - firstRow);
+  std::vector<BlitScratch::RowPair>& rows = scratch.rows;
+  rows.resize(rowCount);
   for (int step = firstRow; step < lastRow; ++step) {
     const Pixel* in = from.rowPart(yMap.source(step), sourceLeft, sourceRight);
-    Pixel* out = pixels.writableRowPart(area.top + step, left, left + count) + left;
-    if (icon) {
-      for (int i = 0; i < count; ++i) {
-        const Pixel p = in[map[i]];
-        if (!isTransparent(p)) out[i] = p | kOpaque;
+    rows[std::size_t(step - firstRow)] = {in, pixels.writableRowPart(area.top + step, left, left + count) + left};
+  }
+  auto copyRows = [&](std::size_t first, std::size_t last) {
+    for (std::size_t r = first; r < last; ++r) {
+      const Pixel* in = rows[r].in;
+      Pixel* out = rows[r].out;
+      if (icon) {
+        for (int i = 0; i < count; ++i) {
+          const Pixel p = in[map[i]];
+          if (!isTransparent(p)) out[i] = p | kOpaque;
+        }
+      } else if (r > first && rows[r - 1].in == in) {
+        // Zooming in repeats source rows: the row just made is the row wanted.
+        std::memcpy(out, rows[r - 1].out, std::size_t(count) * sizeof(Pixel));
+      } else if (sameColumns) {
+        std::memcpy(out, in + map[0], std::size_t(count) * sizeof(Pixel));
+      } else {
+        for (int i = 0; i < count; ++i) out[i] = in[map[i]];
       }
-    } else if (in == previousSource) {
-      // Zooming in repeats source rows: the row just made is the row wanted.
-      std::memcpy(out, previousRow, std::size_t(count) * sizeof(Pixel));
-    } else if (sameColumns) {
-      std::memcpy(out, in + map[0], std::size_t(count) * sizeof(Pixel));
-    } else {
-      for (int i = 0; i < count; ++i) out[i] = in[map[i]];
     }
-    previousSource = in;
-    previousRow = out;
+  };
+  if (rowCount * std::size_t(count) < kSplitMinimumPixels) {
+    copyRows(0, rowCount);
+  } else {
+    splitAmongCores(rowCount, copyRows);
   }
   return {area.left + firstColumn, area.top + firstRow, area.left + lastColumn, area.top + lastRow};
 }

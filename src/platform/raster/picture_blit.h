@@ -19,10 +19,21 @@ struct BlitPlacement {
   bool mirrorY = false;
 };
 
+// Memory a blit works in, kept by the caller between blits so that they allocate nothing once grown.
+struct BlitScratch {
+  struct RowPair {
+    const Pixel* in;
+    Pixel* out;
+  };
+
+  std::vector<int> columns;
+  std::vector<RowPair> rows;
+};
+
 // Nearest-neighbour copy of part of a picture into a surface buffer (taken for writing only when a
-// pixel lands on it); an icon's transparent pixels leave the surface as it was. `columns` is
-// scratch kept by the caller between calls. Returns the rectangle painted.
+// pixel lands on it); an icon's transparent pixels leave the surface as it was. Returns the
+// rectangle painted.
 PixelRect blitPicture(std::shared_ptr<PixelBuffer>& target, const Picture& picture,
-                      const BlitPlacement& placement, std::vector<int>& columns);
+                      const BlitPlacement& placement, BlitScratch& scratch);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 namespace velmora {
 
 PixelRect DrawingSurface::State::blit(const Picture& picture, const BlitPlacement& placement) {
-  return record(blitPicture(pixels, picture, placement, blitColumns));
+  return record(blitPicture(pixels, picture, placement, blitScratch));
 }
 
 void DrawingSurface::setScaledPicture(const Picture& picture, int width, int height) {
@@ -17,7 +17,7 @@ void DrawingSurface::setScaledPicture(const Picture& picture, int width, int hei
   PixelBuffer& pixels = ownPixelsForOverwrite(s.pixels, std::max(width, 0), std::max(height, 0));
   if (picture.kind() != Picture::Kind::Bitmap || picture.isEmpty()) pixels.fill(pixelFromColour(s.backColour));
   const PixelRect whole{0, 0, picture.width(), picture.height()};
-  blitPicture(s.pixels, picture, {s.bounds(), whole}, s.blitColumns);
+  blitPicture(s.pixels, picture, {s.bounds(), whole}, s.blitScratch);
   s.record(s.bounds());
 }
 

@@ -32,7 +32,7 @@ struct DrawingSurface::State {
   PixelRect damage;
   // Scratch kept between operations so that they allocate nothing once grown.
   FloodRegion flood;
-  std::vector<int> blitColumns;
+  BlitScratch blitScratch;
 
   int width() const { return pixels->width(); }
   int height() const { return pixels->height(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/raster/drawing_surface.h"
 #include "surface_art.h"
 
@@ -51,6 +53,30 @@ TEST(SurfacePaintPicture, SurfaceImageOntoItselfShifted) {
   surface.setPicture(pictureOf({"#rb."}));
   surface.paintPicture(surface.image(), 1, 0);
   EXPECT_EQ(artOf(surface), art({"##rb"}));
+}
+
+// A blit this large is shared among the cores; strips of it small enough for one are the yardstick.
+// The picture's pixels are all different, so that any row or column taken from the wrong place
+// shows, and the rows repeat, so that the copy of the row just made crosses where the cores meet.
+TEST(SurfacePaintPicture, LargeBlitSharedAmongCoresMatchesOneDoneInStrips) {
+  constexpr int kWidth = 1100, kHeight = 700, kStripRows = 100;
+  auto source = PixelBuffer::create(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    Pixel* row = source->writableRow(y);
+    for (int x = 0; x < kWidth; ++x) row[x] = kOpaque | Pixel(y * kWidth + x);
+  }
+  const Picture picture = Picture::bitmap(std::move(source));
+
+  DrawingSurface whole(2 * kWidth, 3 * kHeight);
+  whole.paintPicture(picture, 2 * kWidth, 0, -2 * kWidth, 3 * kHeight);  // mirrored left-right
+  DrawingSurface strips(2 * kWidth, 3 * kHeight);
+  for (int top = 0; top < kHeight; top += kStripRows) {
+    strips.paintPicture(picture, 2 * kWidth, 3 * top, -2 * kWidth, 3 * kStripRows, 0, top, kWidth, kStripRows);
+  }
+  for (int y = 0; y < 3 * kHeight; ++y) {
+    ASSERT_TRUE(std::equal(whole.pixels().row(y), whole.pixels().row(y) + 2 * kWidth, strips.pixels().row(y)))
+        << "row " << y;
+  }
 }
 
 TEST(SurfaceSetPicture, BackgroundThenPictureAtTheOrigin) {
