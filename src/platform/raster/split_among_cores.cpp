@@ -15,7 +15,8 @@ constexpr unsigned kMostCores = 4;
 
 void splitAmongCores(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
   if (count == 0) return;
-  const std::size_t pieces = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores), count);
+  const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores);
+  const std::size_t pieces = std::min<std::size_t>(cores, count);
   auto boundary = [&](std::size_t piece) { return count * piece / pieces; };
   std::vector<std::jthread> helpers;
   std::size_t started = 1;
