@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds Velmora in build/ (or the folder given by VELMORA_BUILD_DIR), passing
-# any arguments on to CMake. Where ccache is installed it is used, with paths taken relative to
-# this folder so that clones in different places share what was compiled.
+# any arguments on to CMake; VELMORA_BUILD_TARGETS, when set, names the only targets to build.
+# Where ccache is installed it is used, with paths taken relative to this folder so that clones
+# in different places share what was compiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${VELMORA_BUILD_DIR:-build}
@@ -11,4 +12,6 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+for target in ${VELMORA_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

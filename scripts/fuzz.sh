@@ -7,8 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh"
-VELMORA_BUILD_DIR="$build" "$root/scripts/build.sh" -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+targets=(picture_load settings_file stamp_file save_load)
+# Only the fuzz targets: the windows above start-up and exit are not fuzzed.
+VELMORA_BUILD_DIR="$build" VELMORA_BUILD_TARGETS="${targets[*]/%/_fuzz}" "$root/scripts/build.sh" \
+  -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 
 testdata="$root/../shared/testdata"
 export QT_QPA_PLATFORM=offscreen
@@ -16,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 [[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 mkdir -p "$build/findings"
 status=0
-for target in picture_load settings_file stamp_file save_load; do
+for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   seeds=("$root/tests/regressions/pictures")
