@@ -72,13 +72,13 @@ void paste(MainContext& context) {
     const Picture picture = clipboard.picture();
     if (picture.isEmpty()) return;
     // The outline of a picture already waiting is taken off before the new picture replaces it;
-    // a waiting text gives way altogether, as the two would share one anchor.
+    // a waiting text gives way altogether, as the two would share one place.
     withdrawPendingText(context);
     if (session.pastePending) drawPlacementOutline(context);
     keepFillStyleForOutline(context);
     context.surfaces.paster = picture;
-    session.anchorX = kOutlineOffCanvas;
-    session.anchorY = kOutlineOffCanvas;
+    session.placeX = kOutlineOffCanvas;
+    session.placeY = kOutlineOffCanvas;
     session.pastePending = true;
     return;
   }

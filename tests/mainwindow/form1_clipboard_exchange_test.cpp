@@ -94,7 +94,7 @@ TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
   QTest::mouseMove(form.canvas(), QPoint(12, 9));
   // A real X server reports the move some time later; the outline must be there before the press.
   const CanvasSession& session = form.context().session;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return session.anchorX == 12 && session.anchorY == 9; }, kTimeoutMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session.placeX == 12 && session.placeY == 9; }, kTimeoutMs));
   QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
   const DrawingSurface& mirror = form.context().surfaces.mirror;
   for (int y = 0; y < 5; ++y)
