@@ -103,6 +103,15 @@ TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
   EXPECT_TRUE(testing::samePixels(form.context().surfaces.canvas.image(), mirror.image()));
 }
 
+// No change notice comes for what was on the clipboard before a window was made.
+TEST_F(ClipboardExchange, WhatAnotherProgramLeftBeforeTheWindowWasMadeCanBePastedAtOnce) {
+  xclip({QStringLiteral("-i")}, "left before");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasText(); }, kTimeoutMs));
+  EditorState laterState;
+  Form1 later{laterState, services};
+  EXPECT_TRUE(later.findChild<QAction*>(QStringLiteral("mnupaste"))->isEnabled());
+}
+
 TEST_F(ClipboardExchange, TextFromAnotherProgramGoesToTheTextToolOnYes) {
   xclip({QStringLiteral("-i")}, "from xclip");
   ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasText(); }, kTimeoutMs));
