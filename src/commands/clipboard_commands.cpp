@@ -16,14 +16,10 @@ constexpr float kOutlineOffCanvas = 7000000;
 const QString kPasteTextQuestion =
     QStringLiteral("The clipboard contains text. Do you want to paste this using the text tool?");
 
-PixelRect selectionOnCanvas(const MainContext& context) {
-  const DrawingSurface& mirror = context.surfaces.mirror;
-  return selectionRect(context.session, mirror.width(), mirror.height());
-}
-
-// Puts the selected part of the committed picture on the clipboard; the canvas shows the
-// committed picture, without the dotted rectangle or a waiting outline. A selection with nothing in it copies nothing
-// and changes nothing.
+// Puts the selected part of the committed picture on the clipboard, white where the selection
+// runs past the picture's edge; the canvas shows the committed picture, without the dotted
+// rectangle or a waiting outline. A selection with nothing in it copies nothing and changes
+// nothing.
 bool copyRect(MainContext& context, const PixelRect& rect) {
   if (rect.isEmpty()) return false;
   MainSurfaces& surfaces = context.surfaces;
@@ -32,6 +28,7 @@ bool copyRect(MainContext& context, const PixelRect& rect) {
   const Picture committed = surfaces.mirror.image();
   setCanvasPicture(context, committed);
   DrawingSurface copy(rect.width(), rect.height());
+  // What lies beyond the picture is left as the copy's white background.
   copy.paintPicture(committed, 0, 0, rect.width(), rect.height(), rect.left, rect.top, rect.width(), rect.height());
   clipboard.setPicture(copy.image());
   return true;
@@ -48,11 +45,11 @@ void keepFillStyleForOutline(MainContext& context) {
 }  // namespace
 
 void copySelection(MainContext& context) {
-  if (copyRect(context, selectionOnCanvas(context))) canvasPictureReplaced(context);
+  if (copyRect(context, selectionRect(context.session))) canvasPictureReplaced(context);
 }
 
 void cutSelection(MainContext& context) {
-  const PixelRect rect = selectionOnCanvas(context);
+  const PixelRect rect = selectionRect(context.session);
   if (!copyRect(context, rect)) return;
   MainSurfaces& surfaces = context.surfaces;
   surfaces.canvas.setDrawMode(DrawMode::Copy);
@@ -72,13 +69,13 @@ void paste(MainContext& context) {
     const Picture picture = clipboard.picture();
     if (picture.isEmpty()) return;
     // The outline of a picture already waiting is taken off before the new picture replaces it;
-    // a waiting text gives way altogether, as the two would share one anchor.
+    // a waiting text gives way altogether, as the two would share one place.
     withdrawPendingText(context);
     if (session.pastePending) drawPlacementOutline(context);
     keepFillStyleForOutline(context);
     context.surfaces.paster = picture;
-    session.anchorX = kOutlineOffCanvas;
-    session.anchorY = kOutlineOffCanvas;
+    session.placeX = kOutlineOffCanvas;
+    session.placeY = kOutlineOffCanvas;
     session.pastePending = true;
     return;
   }

@@ -10,8 +10,8 @@ namespace velmora {
 // the shortcuts follow the selection at once.
 void showSelectionCommands(MainContext& context);
 // Paste is offered once the clipboard holds a picture or text, and stays offered: what another
-// program leaves there may change at any time, and a Paste of nothing does nothing. Run when the
-// clipboard changes.
+// program leaves there may change at any time, and a Paste of nothing does nothing. Run at start,
+// for what was there before, and whenever the clipboard changes.
 void showPasteCommand(MainContext& context);
 // Opening the Edit menu brings all three up to date.
 void editMenuOpening(MainContext& context);

@@ -23,6 +23,21 @@ void changeWholePicture(MainContext& context, RectChange change) {
   canvasPictureReplaced(context);
 }
 
+// A rectangle that runs past the picture's edge changes as if the picture went on in white beyond
+// it, and only what lands on the picture is kept: a flip brings in white from beyond the edge, and
+// what it would carry out there is lost.
+void changeRect(DrawingSurface& surface, const PixelRect& rect, RectChange change) {
+  if (rect.isEmpty()) return;
+  if (rect.intersected(wholePicture(surface)) == rect) {
+    (surface.*change)(rect);
+    return;
+  }
+  DrawingSurface part(rect.width(), rect.height());
+  part.paintPicture(surface.image(), 0, 0, rect.width(), rect.height(), rect.left, rect.top, rect.width(), rect.height());
+  (part.*change)(wholePicture(part));
+  surface.paintPicture(part.image(), rect.left, rect.top);
+}
+
 // The clean picture goes back on both surfaces, which takes the dotted rectangle away, and the
 // rectangle changes on each; selectionBase is then taken again with the change in it.
 void changeSelection(MainContext& context, RectChange change) {
@@ -34,8 +49,8 @@ void changeSelection(MainContext& context, RectChange change) {
     surfaces.mirror.setPicture(base);
     setCanvasPicture(context, base);
   }
-  const PixelRect rect = selectionRect(context.session, surfaces.mirror.width(), surfaces.mirror.height());
-  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { (surface.*change)(rect); });
+  const PixelRect rect = selectionRect(context.session);
+  onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { changeRect(surface, rect, change); });
   canvasPictureReplaced(context);
 }
 

@@ -96,6 +96,8 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
   about_ = new AboutWindow(this);
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
   services_.clipboard.setChangeHandler([this] { handle([this] { showPasteCommand(context_); }); });
+  // What another program left on the clipboard before we started sends no change notice.
+  showPasteCommand(context_);
   refresh();
 }
 

@@ -21,6 +21,10 @@ struct CanvasSession {
   QString pendingText;
   bool pressPlacedText = false;  // the press only placed the text: its release is not the tool's
   bool pastePending = false;
+  // The top-left corner of a waiting text's or picture's outline. Apart from the anchor, so that
+  // a waiting placement leaves the select rectangle where the user marked it.
+  float placeX = 0;
+  float placeY = 0;
   FillStyle savedFillStyle = FillStyle::Solid;
 };
 

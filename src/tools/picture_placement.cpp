@@ -9,14 +9,14 @@ namespace velmora {
 void drawPlacementOutline(MainContext& context) {
   const CanvasSession& session = context.session;
   const Picture& picture = context.surfaces.paster;
-  toggleInvertedFrame(context.surfaces.canvas, session.anchorX, session.anchorY,
-                      double(session.anchorX) + picture.width(), double(session.anchorY) + picture.height());
+  toggleInvertedFrame(context.surfaces.canvas, session.placeX, session.placeY,
+                      double(session.placeX) + picture.width(), double(session.placeY) + picture.height());
 }
 
 void movePlacementOutline(MainContext& context, CanvasPoint point) {
   drawPlacementOutline(context);
-  context.session.anchorX = point.x;
-  context.session.anchorY = point.y;
+  context.session.placeX = point.x;
+  context.session.placeY = point.y;
   drawPlacementOutline(context);
 }
 
@@ -33,7 +33,7 @@ void placePicture(MainContext& context) {
   MainSurfaces& surfaces = context.surfaces;
   drawPlacementOutline(context);
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) {
-    surface.paintPicture(surfaces.paster, session.anchorX, session.anchorY);
+    surface.paintPicture(surfaces.paster, session.placeX, session.placeY);
   });
   surfaces.canvas.setFillStyle(session.savedFillStyle);
   session.pastePending = false;

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // A pasted picture waits in `paster` while pastePending is true; its outline, the picture's
-// rectangle with (anchorX, anchorY) as the top-left corner, follows the pointer on the canvas in
+// rectangle with (placeX, placeY) as the top-left corner, follows the pointer on the canvas in
 // invert mode, and the next press paints the picture there.
 
 // Draws the outline where it is now: a second drawing takes it away.

@@ -10,20 +10,22 @@ namespace {
 // Far outside any canvas: an outline drawn there changes no pixel.
 constexpr float kOffCanvas = 7000000;
 
-// The rectangle the text covers at the anchor.
+// The rectangle the text covers at its waiting place.
 void toggleOutline(MainContext& context) {
   DrawingSurface& canvas = context.surfaces.canvas;
   const CanvasSession& session = context.session;
-  toggleInvertedFrame(canvas, session.anchorX, session.anchorY, session.anchorX + canvas.textWidth(session.pendingText),
-                      session.anchorY + canvas.textHeight(session.pendingText));
+  toggleInvertedFrame(canvas, session.placeX, session.placeY, session.placeX + canvas.textWidth(session.pendingText),
+                      session.placeY + canvas.textHeight(session.pendingText));
 }
 
 }  // namespace
 
-void beginTextPlacementAtAnchor(MainContext& context, const QString& text) {
+void beginTextPlacementAt(MainContext& context, CanvasPoint point, const QString& text) {
   if (text.isEmpty()) return;
   CanvasSession& session = context.session;
   DrawingSurface& canvas = context.surfaces.canvas;
+  session.placeX = point.x;
+  session.placeY = point.y;
   session.pendingText = text;
   session.textPending = true;
   session.savedFillStyle = canvas.fillStyle();
@@ -41,20 +43,17 @@ void withdrawPendingText(MainContext& context) {
 
 void beginTextPlacement(MainContext& context, const QString& text) {
   if (text.isEmpty()) return;
-  // One placement at a time: two would share the anchor, and the outline of the first would stay
+  // One placement at a time: two would share one place, and the outline of the first would stay
   // on the canvas for good, its transparent style saved as the user's own.
   withdrawPendingText(context);
   withdrawPendingPicture(context);
-  CanvasSession& session = context.session;
-  session.anchorX = kOffCanvas;
-  session.anchorY = kOffCanvas;
-  beginTextPlacementAtAnchor(context, text);
+  beginTextPlacementAt(context, {kOffCanvas, kOffCanvas}, text);
 }
 
 void moveTextOutline(MainContext& context, CanvasPoint point) {
   toggleOutline(context);
-  context.session.anchorX = point.x;
-  context.session.anchorY = point.y;
+  context.session.placeX = point.x;
+  context.session.placeY = point.y;
   toggleOutline(context);
 }
 

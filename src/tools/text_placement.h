@@ -20,8 +20,8 @@ void beginTextPlacement(MainContext& context, const QString& text);
 // Ends a waiting placement without printing: its outline is taken away and the user's fill
 // style comes back. Does nothing when no text waits.
 void withdrawPendingText(MainContext& context);
-// Starts a placement whose outline shows at once at (anchorX, anchorY).
-void beginTextPlacementAtAnchor(MainContext& context, const QString& text);
+// Starts a placement whose outline shows at once with its top-left corner at the point.
+void beginTextPlacementAt(MainContext& context, CanvasPoint point, const QString& text);
 
 // The outline follows the pointer.
 void moveTextOutline(MainContext& context, CanvasPoint point);

@@ -13,7 +13,7 @@ class TextTool final : public Tool {
     session.anchorX = session.lastX = point.x;
     session.anchorY = session.lastY = point.y;
     // A cancel gives an empty text, which starts nothing: the next press asks again.
-    beginTextPlacementAtAnchor(context, context.services.inputBox.ask(QStringLiteral("TEXT")));
+    beginTextPlacementAt(context, point, context.services.inputBox.ask(QStringLiteral("TEXT")));
   }
 };
 

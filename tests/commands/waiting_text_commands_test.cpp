@@ -27,7 +27,9 @@ TEST(CommandsWhileTextWaits, TheOutlineStaysWhereItWasAndPlacingLeavesNoFrame) {
     testing::TextFixture f;
     beginTextPlacement(f.context, QStringLiteral("Wait"));
     canvasMove(f.context, {0, 0, 4, 6});
-    // What copy and cut take: from the outline's corner to here.
+    // What copy and cut take, under the outline.
+    f.session.anchorX = 0;
+    f.session.anchorY = 0;
     f.session.lastX = 60;
     f.session.lastY = 40;
     command.run(f.context);

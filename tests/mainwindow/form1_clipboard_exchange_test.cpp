@@ -94,13 +94,22 @@ TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
   QTest::mouseMove(form.canvas(), QPoint(12, 9));
   // A real X server reports the move some time later; the outline must be there before the press.
   const CanvasSession& session = form.context().session;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return session.anchorX == 12 && session.anchorY == 9; }, kTimeoutMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return session.placeX == 12 && session.placeY == 9; }, kTimeoutMs));
   QTest::mouseClick(form.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
   const DrawingSurface& mirror = form.context().surfaces.mirror;
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x)
       ASSERT_EQ(mirror.readPoint(12 + x, 9 + y), colourFromPixel(image.pixel(x, y))) << x << "," << y;
   EXPECT_TRUE(testing::samePixels(form.context().surfaces.canvas.image(), mirror.image()));
+}
+
+// No change notice comes for what was on the clipboard before a window was made.
+TEST_F(ClipboardExchange, WhatAnotherProgramLeftBeforeTheWindowWasMadeCanBePastedAtOnce) {
+  xclip({QStringLiteral("-i")}, "left before");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasText(); }, kTimeoutMs));
+  EditorState laterState;
+  Form1 later{laterState, services};
+  EXPECT_TRUE(later.findChild<QAction*>(QStringLiteral("mnupaste"))->isEnabled());
 }
 
 TEST_F(ClipboardExchange, TextFromAnotherProgramGoesToTheTextToolOnYes) {

@@ -317,6 +317,41 @@ TEST_F(Form1Selection, CopyAndCutShortcutsFollowTheSelectionAtOnce) {
   EXPECT_FALSE(context().session.textPending);
 }
 
+// Another program put a picture or text on the clipboard before the window was made: Paste, and
+// so Ctrl+V, work from the first moment, before the Edit menu has ever been opened.
+TEST(Form1AtStart, PasteIsOfferedForWhatTheClipboardAlreadyHolds) {
+  const struct {
+    const char* name;
+    void (*offer)(testing::ScriptedServices&);
+    bool picture;
+  } offers[] = {
+      {"picture", [](testing::ScriptedServices& s) { s.clipboard.setPicture(testing::plainPicture(6, 4, kRed)); }, true},
+      {"text",
+       [](testing::ScriptedServices& s) {
+         s.clipboard.setText(QStringLiteral("from before"));
+         s.messageBox.answers = {MessageAnswer::Yes};
+       },
+       false},
+  };
+  for (const auto& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    QTemporaryDir dir;
+    testing::ScriptedServices scripted;
+    offer.offer(scripted);
+    EditorState state;
+    Form1 form{state, scripted.services()};
+    form.setProgramEnd([] {});
+    form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("mnupaste"))->isEnabled());
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.context().session.pastePending, offer.picture);
+    EXPECT_EQ(form.context().session.textPending, !offer.picture);
+  }
+}
+
 // A click without a drag leaves a selection of no size: Copy and Cut put nothing on the
 // clipboard and change nothing.
 TEST_F(Form1Selection, ASelectionOfNoSizeCopiesAndCutsNothing) {
