@@ -159,7 +159,7 @@ TEST_F(StartupExit, PartialAndGarbageFilesSetWhatTheyCanAndKeepTheRestAtDefaults
   EXPECT_EQ(f.state.sprayThickness, 1);
 }
 
-TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptions) {
+TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayKeepsAnyInt16) {
   writeSettings("40000\r\n-7\r\n2\r\n1e40\r\n4\r\n16777216\r\n-1\r\n255\r\n3.5\r\n\r\n31\r\n9\r\n2\r\n99\r\n-4\r\n");
   MainFixture f;
   startUp(f.context, QString(), paths());
@@ -178,8 +178,22 @@ TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptio
   EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::Solid);
   EXPECT_EQ(f.controls.checkedFillStyle, 0);
   EXPECT_FALSE(f.state.stampOnDrag);
-  EXPECT_EQ(f.state.sprayThickness, 15);
-  EXPECT_EQ(f.state.sprayDensity, 0);
+  EXPECT_EQ(f.state.sprayThickness, 99);
+  EXPECT_EQ(f.state.sprayDensity, -4);
+}
+
+// Only the option window's sliders stop at 15 and 20; the settings themselves are any 16-bit
+// integers, and a file edited by hand comes back from Exit as it went in.
+TEST_F(StartupExit, HandEditedSprayValuesOutsideTheSlidersSurviveStartAndExit) {
+  const QByteArray text("0\r\n0\r\n1\r\n\r\n\r\n\r\n16777215\r\n255\r\n16711680\r\n0\r\n1\r\n0\r\n0\r\n50\r\n-3\r\n");
+  writeSettings(text);
+  MainFixture f;
+  startUp(f.context, QString(), paths());
+  EXPECT_EQ(f.state.sprayThickness, 50);
+  EXPECT_EQ(f.state.sprayDensity, -3);
+  f.scripted.messageBox.answers = {MessageAnswer::No};
+  ASSERT_EQ(runExit(f.context, paths()), ExitOutcome::Quit);
+  EXPECT_EQ(readFile("velmora.ini"), text);
 }
 
 TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {
