@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/clipboard_commands.h"
 #include "commands/pen_width.h"
+#include "commands/text_options.h"
 #include "commands/picture_file_types.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "tools/text_placement.h"
+#include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 #include "support/testdata.h"
 
@@ -130,6 +134,34 @@ TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {
   EXPECT_TRUE(after.state.stampOnDrag);
   EXPECT_EQ(after.state.sprayThickness, 15);
   EXPECT_EQ(after.state.sprayDensity, 0);
+}
+
+// A waiting text or picture fills the canvas transparent only while its outline follows the
+// pointer; the style written and checked at the next start is the one the user chose.
+TEST_F(StartupExit, ExitWhileAPlacementWaitsSavesTheUsersFillStyle) {
+  const std::pair<const char*, void (*)(MainFixture&)> waits[] = {
+      {"text", [](MainFixture& f) { beginTextPlacement(f.context, QStringLiteral("Hello")); }},
+      {"picture",
+       [](MainFixture& f) {
+         f.scripted.clipboard.setPicture(testing::plainPicture(4, 3, kRed));
+         paste(f.context);
+       }},
+  };
+  for (const auto& [name, startWaiting] : waits) {
+    SCOPED_TRACE(name);
+    MainFixture before;
+    startUp(before.context, QString(), paths());
+    chooseFillStyle(before.context, FillStyle::Cross);
+    startWaiting(before);
+    ASSERT_EQ(before.surfaces.canvas.fillStyle(), FillStyle::Transparent);
+    before.scripted.messageBox.answers = {MessageAnswer::No};
+    ASSERT_EQ(runExit(before.context, paths()), ExitOutcome::Quit);
+
+    MainFixture after;
+    startUp(after.context, QString(), paths());
+    EXPECT_EQ(after.surfaces.canvas.fillStyle(), FillStyle::Cross);
+    EXPECT_EQ(after.controls.checkedFillStyle, int(FillStyle::Cross));
+  }
 }
 
 TEST_F(StartupExit, AnUnsetLeftColourIsWrittenAsAnEmptyLineAndReadsBackAsBlack) {
