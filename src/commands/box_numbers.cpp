@@ -41,13 +41,15 @@ std::size_t skipDigits(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-double leadingNumber(const QString& typed) {
+double leadingNumber(const QString& typed) { return typedNumber(typed).value_or(0); }
+
+std::optional<double> typedNumber(const QString& typed) {
   const std::string text = withoutBlanks(typed);
   if (text.size() >= 2 && text[0] == '&') {
     const char prefix = char(text[1] | 0x20);
-    if (prefix == 'h') return radixNumber(text, 2, 16);
-    if (prefix == 'o') return radixNumber(text, 2, 8);
-    return 0;
+    const int base = prefix == 'h' ? 16 : prefix == 'o' ? 8 : 0;
+    if (base == 0 || text.size() < 3 || !isDigit(text[2], base)) return {};
+    return radixNumber(text, 2, base);
   }
 
   std::size_t at = 0;
@@ -61,7 +63,7 @@ double leadingNumber(const QString& typed) {
     at = skipDigits(text, fraction);
     hasDigits = hasDigits || at > fraction;
   }
-  if (!hasDigits) return 0;
+  if (!hasDigits) return {};
   // An exponent counts only with digits after it: "12E" and "12E+" read 12.
   if (at < text.size() && (text[at] | 0x20) == 'e') {
     std::size_t exponent = at + 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 namespace velmora {
@@ -9,6 +11,9 @@ namespace velmora {
 // hexadecimal or octal digits) and the rest ignored. Text that starts with no number reads 0;
 // a number too large for a double reads as infinity.
 double leadingNumber(const QString& text);
+
+// The same number, or none when the text starts with no number at all.
+std::optional<double> typedNumber(const QString& text);
 
 // A computed size written back into a box: plain decimal with up to 15 significant digits and
 // no trailing zeros ("400.39603960396"). Finite values only.

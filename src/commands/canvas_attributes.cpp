@@ -1,6 +1,5 @@
 #include "commands/canvas_attributes.h"
 
-#include "commands/box_numbers.h"
 #include "commands/new_picture_size.h"
 #include "model/canvas_size.h"
 
@@ -12,7 +11,7 @@ AttributesFields openAttributesFields(const MainContext& context) {
 }
 
 bool attributesOk(MainContext& context, const AttributesFields& fields) {
-  const auto size = acceptedPictureSize(context, leadingNumber(fields.widthText), leadingNumber(fields.heightText));
+  const auto size = acceptedPictureSize(context, fields.widthText, fields.heightText);
   if (!size) return false;
   // The mirror keeps its pixels and the canvas shows the mirror, as its repaint would; sharing
   // the mirror's pixels costs nothing until the canvas is drawn on.

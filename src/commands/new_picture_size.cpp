@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QLocale>
+
 #include "commands/box_numbers.h"
 #include "model/undo_snapshot.h"
 #include "platform/pictures/picture_limits.h"
@@ -10,20 +12,33 @@
 namespace velmora {
 namespace {
 
-QString refusedSizeMessage(double width, double height) {
-  const auto shown = [](double value) { return std::isfinite(value) ? boxNumberText(value) : QStringLiteral("?"); };
+// Large numbers with their digits grouped in threes, as people read them: 432,000,000.
+QString grouped(std::int64_t number) { return QLocale(QLocale::English).toString(qlonglong(number)); }
+
+QString refusedSizeMessage(const QString& reason) {
   return QStringLiteral(
-             "Velmora cannot make the picture %1 x %2 pixels. Width and height must each be from 1 to %3 "
-             "pixels, and the picture at most %4 pixels in all.")
-      .arg(shown(width), shown(height))
-      .arg(kMaxPictureSide)
-      .arg(kMaxPicturePixels);
+             "Velmora cannot make the picture%1. Width and height must each be from 1 to %2 pixels, and the "
+             "picture at most %3 pixels in all.")
+      .arg(reason, grouped(kMaxPictureSide), grouped(kMaxPicturePixels));
 }
 
-// To the nearest whole pixel, halves to even; none when no pixel count could be that far.
-std::optional<std::int64_t> wholePixels(double value) {
-  if (!(std::abs(value) <= double(kMaxPicturePixels))) return {};
-  return std::int64_t(std::nearbyint(value));
+// The box as the user filled it; a long paste is cut short rather than filling the message.
+QString boxReason(const QString& box, const QString& text) {
+  constexpr int kLongestQuote = 24;
+  const QString typed = text.trimmed();
+  if (typed.isEmpty()) return QStringLiteral(": the %1 box is empty").arg(box);
+  const QString quoted = typed.size() > kLongestQuote ? typed.left(kLongestQuote) + QStringLiteral("...") : typed;
+  return QStringLiteral(": the %1 box holds \"%2\", which cannot be a %1").arg(box, quoted);
+}
+
+// To the nearest whole pixel, halves to even; none when the text holds no number of pixels a
+// side could have.
+std::optional<std::int64_t> sidePixels(const QString& text) {
+  const std::optional<double> value = typedNumber(text);
+  if (!value || !(std::abs(*value) <= double(kMaxPictureSide) + 1)) return {};
+  const auto pixels = std::int64_t(std::nearbyint(*value));
+  if (pixels < 1 || pixels > kMaxPictureSide) return {};
+  return pixels;
 }
 
 }  // namespace
@@ -33,14 +48,22 @@ void takeSizeDialogSnapshot(MainContext& context) {
   context.controls.undoEnabled = true;
 }
 
-std::optional<PictureSize> acceptedPictureSize(MainContext& context, double width, double height) {
-  const std::optional<std::int64_t> w = wholePixels(width);
-  const std::optional<std::int64_t> h = wholePixels(height);
-  if (!w || !h || !fitsPictureLimit(*w, *h)) {
-    context.services.messageBox.warn(refusedSizeMessage(width, height));
-    return {};
+std::optional<PictureSize> acceptedPictureSize(MainContext& context, const QString& widthText,
+                                               const QString& heightText) {
+  const std::optional<std::int64_t> w = sidePixels(widthText);
+  const std::optional<std::int64_t> h = sidePixels(heightText);
+  QString reason;
+  if (!w) {
+    reason = boxReason(QStringLiteral("width"), widthText);
+  } else if (!h) {
+    reason = boxReason(QStringLiteral("height"), heightText);
+  } else if (!fitsPictureLimit(*w, *h)) {
+    reason = QStringLiteral(" %1 x %2 pixels").arg(grouped(*w), grouped(*h));
+  } else {
+    return PictureSize{int(*w), int(*h)};
   }
-  return PictureSize{int(*w), int(*h)};
+  context.services.messageBox.warn(refusedSizeMessage(reason));
+  return {};
 }
 
 void adoptNewPictureSize(MainContext& context) {

@@ -16,9 +16,11 @@ struct PictureSize {
 // Opening either dialog: Undo will bring back the picture, and its size, from before it.
 void takeSizeDialogSnapshot(MainContext& context);
 
-// The typed width and height as whole pixels, or none, after telling the user why: sizes of no
-// pixels and sizes past the picture limit are refused.
-std::optional<PictureSize> acceptedPictureSize(MainContext& context, double width, double height);
+// The width and height boxes' numbers as whole pixels, or none, after telling the user why: a
+// box with no number or with no side's number of pixels is named, a size past the picture limit
+// is shown.
+std::optional<PictureSize> acceptedPictureSize(MainContext& context, const QString& widthText,
+                                               const QString& heightText);
 
 // The canvas's size, as it now is, becomes the zoom-1 size, and the current tool learns that
 // the picture changed; the outline of a text waiting to be placed shows on the new picture.

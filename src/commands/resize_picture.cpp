@@ -53,10 +53,10 @@ void resizeHeightFocused(ResizeFields& fields) {
 bool resizeOk(MainContext& context, ResizeFields& fields) {
   const double width = leadingNumber(fields.widthText);
   const std::optional<double> keptHeight = proportionalHeight(fields, width, leadingNumber(fields.heightText));
-  const double height = keptHeight.value_or(leadingNumber(fields.heightText));
-  const std::optional<PictureSize> size = acceptedPictureSize(context, width, height);
-  if (!size) return false;
+  // The kept height goes into its box before the size is judged, so a refusal names what the box shows.
   if (keptHeight) fields.heightText = boxNumberText(*keptHeight);
+  const std::optional<PictureSize> size = acceptedPictureSize(context, fields.widthText, fields.heightText);
+  if (!size) return false;
 
   // The committed picture (Picture5), scaled over the whole new canvas: scaling it one pixel
   // short would leave a white column and row that grew with every resize. The mirror is drawn

@@ -14,6 +14,13 @@ std::optional<float> settableValue(const Settable<T>& value) {
   return float(T(value));
 }
 
+// While a text or picture waits, the canvas fills transparent for its outline and the user's own
+// style waits in the session.
+FillStyle usersFillStyle(const MainContext& context) {
+  const CanvasSession& session = context.session;
+  return session.textPending || session.pastePending ? session.savedFillStyle : context.surfaces.canvas.fillStyle();
+}
+
 QByteArray settingsText(const MainContext& context) {
   const EditorState& state = context.state;
   const DrawingSurface& canvas = context.surfaces.canvas;
@@ -29,7 +36,7 @@ QByteArray settingsText(const MainContext& context) {
       state.shiftRightColor,
       canvas.fillColour(),
       canvas.penWidth(),
-      float(int(canvas.fillStyle())),
+      float(int(usersFillStyle(context))),
       state.stampOnDrag ? 1 : 0,
       state.sprayThickness,
       state.sprayDensity,

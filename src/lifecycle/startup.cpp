@@ -1,6 +1,5 @@
 #include "lifecycle/startup.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 
@@ -14,9 +13,6 @@ namespace {
 constexpr long long kInt16Min = INT16_MIN;
 constexpr long long kInt16Max = INT16_MAX;
 constexpr long long kColourMax = 0xFFFFFF;
-// The ranges of the spray options' sliders; a hand-edited file must not ask for more.
-constexpr int kMaxSprayThickness = 15;
-constexpr int kMaxSprayDensity = 20;
 
 std::optional<Colour> colourValue(const SettingsValue& value) {
   if (auto number = value.integer(0, kColourMax)) return Colour(*number);
@@ -96,8 +92,8 @@ void applySettings(MainContext& context, const SettingsLines& lines) {
   applyPenWidth(context, lines[10]);
   applyFillStyle(context, lines[11]);
   if (auto v = lines[12].integer(0, 1)) state.stampOnDrag = *v == 1;
-  if (auto v = int16Value(lines[13])) state.sprayThickness = std::int16_t(std::clamp<int>(*v, 0, kMaxSprayThickness));
-  if (auto v = int16Value(lines[14])) state.sprayDensity = std::int16_t(std::clamp<int>(*v, 0, kMaxSprayDensity));
+  if (auto v = int16Value(lines[13])) state.sprayThickness = *v;
+  if (auto v = int16Value(lines[14])) state.sprayDensity = *v;
 }
 
 void startUp(MainContext& context, const QString& commandLine, const SettingsPaths& paths) {

@@ -1,5 +1,7 @@
 #include "options/spray_options_window.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -42,6 +44,13 @@ QSlider* addSlider(const QString& name, Qt::Orientation orientation, int maximum
   return slider;
 }
 
+// A slider shows a stored value beyond its range at the nearest end; while it still stands there,
+// the stored value holds, so OK or a move of the other slider keeps what the settings file said.
+std::int16_t sliderSetting(const QSlider* slider, std::int16_t stored) {
+  const int shown = std::clamp<int>(stored, slider->minimum(), slider->maximum());
+  return slider->value() == shown ? stored : std::int16_t(slider->value());
+}
+
 }  // namespace
 
 SprayOptionsWindow::SprayOptionsWindow(EditorState& state, RandomSource& random, QWidget* parent)
@@ -79,8 +88,8 @@ void SprayOptionsWindow::showSettings() {
 }
 
 void SprayOptionsWindow::applySettings() {
-  state_.sprayThickness = std::int16_t(thickness_->value());
-  state_.sprayDensity = std::int16_t(density_->value());
+  state_.sprayThickness = sliderSetting(thickness_, state_.sprayThickness);
+  state_.sprayDensity = sliderSetting(density_, state_.sprayDensity);
 }
 
 void SprayOptionsWindow::sliderMoved() {

@@ -1,5 +1,7 @@
 #include "stamps/stamp_options_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -13,6 +15,7 @@ namespace velmora {
 namespace {
 
 constexpr QSize kClientSize(293, 112);
+constexpr int kColumnWidth = 153;  // the buttons and the check box, one above the other
 
 QPushButton* addButton(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -52,6 +55,19 @@ StampOptionsWindow::StampOptionsWindow(MainContext& main, std::function<void(con
   ok->setFont(okFont);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  widenColumnToFitCaptions();
+}
+
+// The column was drawn up for a narrower font than many desktops use; a caption that needs more
+// room widens the whole column, and the window with it, rather than losing its end.
+void StampOptionsWindow::widenColumnToFitCaptions() {
+  const QList<QWidget*> column{findChild<QPushButton*>(QStringLiteral("Command1")),
+                               findChild<QPushButton*>(QStringLiteral("Command3")), keepStamping_,
+                               findChild<QPushButton*>(QStringLiteral("Command2"))};
+  int width = kColumnWidth;
+  for (const QWidget* control : column) width = std::max(width, control->sizeHint().width());
+  for (QWidget* control : column) control->resize(width, control->height());
+  setFixedSize(kClientSize.width() + width - kColumnWidth, kClientSize.height());
 }
 
 const Picture& StampOptionsWindow::candidate() const { return preview_->picture(); }

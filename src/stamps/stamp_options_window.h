@@ -42,6 +42,7 @@ class StampOptionsWindow final : public QDialog {
 
  private:
   void load();
+  void widenColumnToFitCaptions();
   void openLibrary();         // Command1
   void loadFromPictureFile();  // Command3
   void accept() override;     // Command2, OK

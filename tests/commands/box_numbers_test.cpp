@@ -41,6 +41,14 @@ TEST(BoxNumbers, LeadingNumberReadsTheLongestNumberAtTheStart) {
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+// Text that starts with no number reads 0 above, yet holds no number at all; a zero typed is one.
+TEST(BoxNumbers, TextStartingWithNoNumberHasNone) {
+  for (const char* text : {"abc", "", " ", "-", ".", "x12", "&", "&H", "&Hg", "&O9", "&X10"})
+    EXPECT_FALSE(typedNumber(QString::fromLatin1(text)).has_value()) << text;
+  for (const char* text : {"0", "-0", ".0", "0x", "&H0", "&O7"})
+    EXPECT_TRUE(typedNumber(QString::fromLatin1(text)).has_value()) << text;
+}
+
 TEST(BoxNumbers, NumbersTooLargeForADoubleReadAsInfinity) {
   EXPECT_EQ(leadingNumber(QStringLiteral("1e400")), HUGE_VAL);
   EXPECT_EQ(leadingNumber(QStringLiteral("-1e400")), -HUGE_VAL);

@@ -204,13 +204,31 @@ TEST(SizeCommands, ATextWaitingToBePlacedKeepsItsOutlineAndIsPlacedCleanly) {
   }
 }
 
-TEST(SizeCommands, SizesOfNoPixelsOrPastTheLimitAreRefusedNamingTheLimitAndChangeNothing) {
+// A refusal names what the user typed: the box that holds no side's size, or the whole size
+// when only the two together are too many pixels, with large numbers' digits grouped.
+TEST(SizeCommands, RefusedSizesNameTheBoxOrTheSizeAndTheLimitAndChangeNothing) {
   const struct {
     const char* width;
     const char* height;
+    const char* named;
   } cases[] = {
-      {"0", "100"}, {"100", "-5"}, {"abc", "100"}, {"100", ""}, {"0.4", "100"},
-      {"32768", "10"}, {"1e400", "100"}, {"30000", "30000"}, {"&HFFFFFFFF", "1"},
+      {"abc", "100", "the width box holds \"abc\", which cannot be a width"},
+      {"100", "", "the height box is empty"},
+      {"100", " \t", "the height box is empty"},
+      {"1e400", "10", "the width box holds \"1e400\", which cannot be a width"},
+      {"-1e400", "10", "the width box holds \"-1e400\", which cannot be a width"},
+      {"100", "-5", "the height box holds \"-5\", which cannot be a height"},
+      {"0", "100", "the width box holds \"0\", which cannot be a width"},
+      {"0.4", "100", "the width box holds \"0.4\", which cannot be a width"},
+      {"&H", "100", "the width box holds \"&H\", which cannot be a width"},
+      {"&HFFFFFFFF", "1", "the width box holds \"&HFFFFFFFF\", which cannot be a width"},
+      {"40000", "10", "the width box holds \"40000\", which cannot be a width"},
+      {"32768", "10", "the width box holds \"32768\", which cannot be a width"},
+      {"12345678901234567890123456789", "10",
+       "the width box holds \"123456789012345678901234...\", which cannot be a width"},
+      {"abc", "-5", "the width box holds \"abc\""},
+      {"30000", "30000", "the picture 30,000 x 30,000 pixels."},
+      {"20000.4", "30000", "the picture 20,000 x 30,000 pixels."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.height);
@@ -225,9 +243,26 @@ TEST(SizeCommands, SizesOfNoPixelsOrPastTheLimitAreRefusedNamingTheLimitAndChang
     expectBothShow(f, picture);
     EXPECT_EQ(f.session.baseScaleWidth, 200);
     ASSERT_EQ(f.scripted.messageBox.warnings.size(), 2u);
-    EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("32767")));
-    EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("432000000")));
+    EXPECT_EQ(f.scripted.messageBox.warnings[0], f.scripted.messageBox.warnings[1]);
+    const QString& message = f.scripted.messageBox.warnings[0];
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.named))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("from 1 to 32,767 pixels"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("at most 432,000,000 pixels"))) << message.toStdString();
   }
+}
+
+// With the proportions kept, the height that OK works out is written into its box first, so a
+// refusal of it names what the box then shows.
+TEST(SizeCommands, AKeptHeightTooSmallIsNamedAsItsBoxShowsIt) {
+  MainFixture f;
+  testing::openOnCanvas(f.context, testing::patternPicture(200, 100));
+  ResizeFields resize = openResizeFields(f.context);
+  resize.keepProportions = true;
+  resize.widthText = QStringLiteral("1");
+  EXPECT_FALSE(resizeOk(f.context, resize));
+  EXPECT_EQ(resize.heightText, QStringLiteral("0.5"));
+  ASSERT_EQ(f.scripted.messageBox.warnings.size(), 1u);
+  EXPECT_TRUE(f.scripted.messageBox.warnings[0].contains(QStringLiteral("the height box holds \"0.5\"")));
 }
 
 }  // namespace

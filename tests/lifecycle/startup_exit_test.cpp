@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/clipboard_commands.h"
 #include "commands/pen_width.h"
+#include "commands/text_options.h"
 #include "commands/picture_file_types.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "tools/text_placement.h"
+#include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 #include "support/testdata.h"
 
@@ -132,6 +136,34 @@ TEST_F(StartupExit, ExitThenStartRestoresEverySetting) {
   EXPECT_EQ(after.state.sprayDensity, 0);
 }
 
+// A waiting text or picture fills the canvas transparent only while its outline follows the
+// pointer; the style written and checked at the next start is the one the user chose.
+TEST_F(StartupExit, ExitWhileAPlacementWaitsSavesTheUsersFillStyle) {
+  const std::pair<const char*, void (*)(MainFixture&)> waits[] = {
+      {"text", [](MainFixture& f) { beginTextPlacement(f.context, QStringLiteral("Hello")); }},
+      {"picture",
+       [](MainFixture& f) {
+         f.scripted.clipboard.setPicture(testing::plainPicture(4, 3, kRed));
+         paste(f.context);
+       }},
+  };
+  for (const auto& [name, startWaiting] : waits) {
+    SCOPED_TRACE(name);
+    MainFixture before;
+    startUp(before.context, QString(), paths());
+    chooseFillStyle(before.context, FillStyle::Cross);
+    startWaiting(before);
+    ASSERT_EQ(before.surfaces.canvas.fillStyle(), FillStyle::Transparent);
+    before.scripted.messageBox.answers = {MessageAnswer::No};
+    ASSERT_EQ(runExit(before.context, paths()), ExitOutcome::Quit);
+
+    MainFixture after;
+    startUp(after.context, QString(), paths());
+    EXPECT_EQ(after.surfaces.canvas.fillStyle(), FillStyle::Cross);
+    EXPECT_EQ(after.controls.checkedFillStyle, int(FillStyle::Cross));
+  }
+}
+
 TEST_F(StartupExit, AnUnsetLeftColourIsWrittenAsAnEmptyLineAndReadsBackAsBlack) {
   MainFixture before;
   startUp(before.context, QString(), paths());
@@ -159,7 +191,7 @@ TEST_F(StartupExit, PartialAndGarbageFilesSetWhatTheyCanAndKeepTheRestAtDefaults
   EXPECT_EQ(f.state.sprayThickness, 1);
 }
 
-TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptions) {
+TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayKeepsAnyInt16) {
   writeSettings("40000\r\n-7\r\n2\r\n1e40\r\n4\r\n16777216\r\n-1\r\n255\r\n3.5\r\n\r\n31\r\n9\r\n2\r\n99\r\n-4\r\n");
   MainFixture f;
   startUp(f.context, QString(), paths());
@@ -178,8 +210,22 @@ TEST_F(StartupExit, NumbersOutsideTheirKindAreIgnoredAndSprayIsLimitedToItsOptio
   EXPECT_EQ(f.surfaces.canvas.fillStyle(), FillStyle::Solid);
   EXPECT_EQ(f.controls.checkedFillStyle, 0);
   EXPECT_FALSE(f.state.stampOnDrag);
-  EXPECT_EQ(f.state.sprayThickness, 15);
-  EXPECT_EQ(f.state.sprayDensity, 0);
+  EXPECT_EQ(f.state.sprayThickness, 99);
+  EXPECT_EQ(f.state.sprayDensity, -4);
+}
+
+// Only the option window's sliders stop at 15 and 20; the settings themselves are any 16-bit
+// integers, and a file edited by hand comes back from Exit as it went in.
+TEST_F(StartupExit, HandEditedSprayValuesOutsideTheSlidersSurviveStartAndExit) {
+  const QByteArray text("0\r\n0\r\n1\r\n\r\n\r\n\r\n16777215\r\n255\r\n16711680\r\n0\r\n1\r\n0\r\n0\r\n50\r\n-3\r\n");
+  writeSettings(text);
+  MainFixture f;
+  startUp(f.context, QString(), paths());
+  EXPECT_EQ(f.state.sprayThickness, 50);
+  EXPECT_EQ(f.state.sprayDensity, -3);
+  f.scripted.messageBox.answers = {MessageAnswer::No};
+  ASSERT_EQ(runExit(f.context, paths()), ExitOutcome::Quit);
+  EXPECT_EQ(readFile("velmora.ini"), text);
 }
 
 TEST_F(StartupExit, CommandLinePictureBecomesCanvasMirrorUndoAndBaseSize) {

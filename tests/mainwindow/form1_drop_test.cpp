@@ -49,16 +49,24 @@ class Form1Drop : public ::testing::Test {
     return path;
   }
 
-  // Drags the data over the canvas and drops it there, as a file manager would, then lets the
-  // window finish what the drop started. Tells whether the window took the drag.
-  bool dropOnCanvas(const QMimeData& data) {
+  struct Taken {
+    bool accepted;  // the drag, when it entered
+    Qt::DropAction onEnter;
+    Qt::DropAction onDrop;
+  };
+
+  // Drags the data over the canvas and drops it there, as a file manager would, offering the
+  // actions with the keys held that choose among them, then lets the window finish what the
+  // drop started.
+  Taken dropOnCanvas(const QMimeData& data, Qt::DropActions offered = Qt::CopyAction,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier) {
     const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
     QApplication::sendEvent(form.canvas(), &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
     QApplication::sendEvent(form.canvas(), &drop);
     QCoreApplication::processEvents();
-    return enter.isAccepted();
+    return {enter.isAccepted(), enter.dropAction(), drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction};
   }
 
   // What a drop that opens nothing must leave as it was.
@@ -101,7 +109,7 @@ TEST_F(Form1Drop, ABitmapDroppedOnTheWindowOpensOnTheCanvasAndInTheMirror) {
   const QString path = writePicture("drop me.bmp", picture);
   openSomething();
 
-  EXPECT_TRUE(dropOnCanvas(*urls({QUrl::fromLocalFile(path)})));
+  EXPECT_TRUE(dropOnCanvas(*urls({QUrl::fromLocalFile(path)})).accepted);
 
   const MainContext& context = form.context();
   EXPECT_TRUE(testing::samePixels(context.surfaces.mirror.image(), picture));
@@ -114,6 +122,35 @@ TEST_F(Form1Drop, ABitmapDroppedOnTheWindowOpensOnTheCanvasAndInTheMirror) {
   EXPECT_TRUE(scripted.messageBox.warnings.empty());
 }
 
+// The file is opened, never taken: whatever the source proposes, the drop is a copy, so a file
+// manager never deletes the file as after a move. A source that offers no copy is refused.
+TEST_F(Form1Drop, AFileIsTakenAsACopyWhateverTheSourceProposes) {
+  const QUrl picture = QUrl::fromLocalFile(writePicture("keep me.bmp", testing::patternPicture(20, 10)));
+  const struct {
+    const char* what;
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers keys;
+    Qt::DropAction proposed;
+    Qt::DropAction taken;
+  } drops[] = {
+      {"copy alone", Qt::CopyAction, Qt::NoModifier, Qt::CopyAction, Qt::CopyAction},
+      {"move proposed", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, Qt::MoveAction, Qt::CopyAction},
+      {"link proposed", Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::AltModifier, Qt::LinkAction,
+       Qt::CopyAction},
+      {"move alone", Qt::MoveAction, Qt::NoModifier, Qt::MoveAction, Qt::IgnoreAction},
+  };
+  for (const auto& drop : drops) {
+    SCOPED_TRACE(drop.what);
+    const auto data = urls({picture});
+    ASSERT_EQ(QDropEvent({}, drop.offered, data.get(), Qt::LeftButton, drop.keys).proposedAction(), drop.proposed);
+    const Taken taken = dropOnCanvas(*data, drop.offered, drop.keys);
+    EXPECT_EQ(taken.accepted, drop.taken != Qt::IgnoreAction);
+    if (taken.accepted) EXPECT_EQ(taken.onEnter, drop.taken);
+    EXPECT_EQ(taken.onDrop, drop.taken);
+    EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
+  }
+}
+
 TEST_F(Form1Drop, ABrokenFileShowsFileOpensMessageAndChangesNothing) {
   const QString path = file("broken.bmp");
   QFile broken(path);
@@ -123,7 +160,7 @@ TEST_F(Form1Drop, ABrokenFileShowsFileOpensMessageAndChangesNothing) {
   openSomething();
   const Snapshot before(form);
 
-  EXPECT_TRUE(dropOnCanvas(*urls({QUrl::fromLocalFile(path)})));
+  EXPECT_TRUE(dropOnCanvas(*urls({QUrl::fromLocalFile(path)})).accepted);
 
   before.expectSameAs(form);
   ASSERT_EQ(scripted.messageBox.warnings.size(), 1u);
@@ -152,7 +189,7 @@ TEST_F(Form1Drop, ADropOfAnythingButOneLocalFileIsRefused) {
   const Snapshot before(form);
   for (const auto& drop : drops) {
     SCOPED_TRACE(drop.what);
-    EXPECT_FALSE(dropOnCanvas(*drop.data));
+    EXPECT_FALSE(dropOnCanvas(*drop.data).accepted);
     before.expectSameAs(form);
     EXPECT_TRUE(scripted.messageBox.warnings.empty());
   }

@@ -107,6 +107,8 @@ TEST_F(SprayOptions, OkAppliesAndClosesAndReopeningShowsTheStoredValuesWithAFres
   EXPECT_LE(sampleDots().size(), 1u + 2 * 3 * 4) << "not drawn over the old sample";
 }
 
+// Only a settings file edited by hand holds such values; the sliders show them at their nearest
+// ends, and a slider the user has not moved never writes that end back.
 TEST_F(SprayOptions, ValuesOutsideTheRangesOpenAtTheNearestEndsWithoutChangingTheSettings) {
   state.sprayThickness = 99;
   state.sprayDensity = -4;
@@ -114,6 +116,16 @@ TEST_F(SprayOptions, ValuesOutsideTheRangesOpenAtTheNearestEndsWithoutChangingTh
   EXPECT_EQ(slider("Slider1")->value(), 15);
   EXPECT_EQ(slider("Slider2")->value(), 0);
   EXPECT_EQ(state.sprayThickness, 99);
+  EXPECT_EQ(state.sprayDensity, -4);
+
+  window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(state.sprayThickness, 99);
+  EXPECT_EQ(state.sprayDensity, -4);
+
+  window.showOptions();
+  slider("Slider1")->setValue(6);
+  EXPECT_EQ(state.sprayThickness, 6);
   EXPECT_EQ(state.sprayDensity, -4);
 }
 

@@ -35,8 +35,13 @@ TEST_F(StampOptions, CtrlMOpensTheWindowModelessWithTheCurrentStampAndOption) {
       {"Command3", {136, 32, 153, 17}, "Load stamp from picture"},
       {"Command2", {136, 80, 153, 25}, "OK"},
   };
+  // The column may be wider than drawn up, to fit its captions in the font in use.
+  const int column = optionsControl<QCheckBox>("Check1")->width();
+  EXPECT_GE(column, 153);
+  EXPECT_EQ(optionsControl<QCheckBox>("Check1")->geometry(), QRect(136, 56, column, 17));
+  EXPECT_EQ(options()->width(), 293 + column - 153);
   for (const auto& b : buttons) {
-    EXPECT_EQ(optionsControl(b.name)->geometry(), b.place) << b.name;
+    EXPECT_EQ(optionsControl(b.name)->geometry(), b.place.adjusted(0, 0, column - 153, 0)) << b.name;
     EXPECT_EQ(optionsControl(b.name)->text(), QString::fromLatin1(b.text)) << b.name;
   }
   EXPECT_EQ(optionsControl<QCheckBox>("Check1")->text(), QStringLiteral("Keep stamping on drag"));

@@ -53,9 +53,10 @@ void QtPointers::setCanvasPointerIcon(const Picture& icon) {
     canvas_->unsetCursor();
     return;
   }
-  // The pixmap gets its own pixels: the cursor outlives the picture.
+  // The pixmap gets its own pixels: the cursor outlives the picture. The hot spot is the top-left
+  // corner, where a stamp lands at a press.
   const QPixmap pixmap = QPixmap::fromImage(imageView(icon).copy());
-  canvas_->setCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
+  canvas_->setCursor(QCursor(pixmap, 0, 0));
 }
 
 }  // namespace velmora

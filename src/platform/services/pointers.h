@@ -12,7 +12,7 @@ class Pointers {
   virtual ~Pointers() = default;
   virtual void setApplicationPointer(PointerShape shape) = 0;
   virtual void setCanvasPointer(PointerShape shape) = 0;
-  // A pointer made from an icon picture, hot spot at its centre.
+  // A pointer made from an icon picture, hot spot at its top-left corner.
   virtual void setCanvasPointerIcon(const Picture& icon) = 0;
 };
 

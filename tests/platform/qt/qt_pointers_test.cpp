@@ -38,7 +38,7 @@ TEST(QtPointersTest, CanvasPointerFollowsShapesAndIcons) {
   pointers.setCanvasPointerIcon(Picture::icon(PixelBuffer::filled(5, 3, 0xFF00FF00u)));
   EXPECT_EQ(canvas.cursor().shape(), Qt::BitmapCursor);
   EXPECT_EQ(canvas.cursor().pixmap().size(), QSize(5, 3));
-  EXPECT_EQ(canvas.cursor().hotSpot(), QPoint(2, 1));
+  EXPECT_EQ(canvas.cursor().hotSpot(), QPoint(0, 0)) << "where the stamp's top-left corner lands";
 
   pointers.setCanvasPointer(PointerShape::Default);
   EXPECT_FALSE(canvas.testAttribute(Qt::WA_SetCursor));
