@@ -145,7 +145,9 @@ TEST_F(Form1Drop, AFileIsTakenAsACopyWhateverTheSourceProposes) {
     ASSERT_EQ(QDropEvent({}, drop.offered, data.get(), Qt::LeftButton, drop.keys).proposedAction(), drop.proposed);
     const Taken taken = dropOnCanvas(*data, drop.offered, drop.keys);
     EXPECT_EQ(taken.accepted, drop.taken != Qt::IgnoreAction);
-    if (taken.accepted) EXPECT_EQ(taken.onEnter, drop.taken);
+    if (taken.accepted) {
+      EXPECT_EQ(taken.onEnter, drop.taken);
+    }
     EXPECT_EQ(taken.onDrop, drop.taken);
     EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
   }
