@@ -88,8 +88,14 @@ void IconEditorWindow::refresh() {
   toolBar_->showPressed(session_.iconTool);
 }
 
+bool IconEditorWindow::mayClose() {
+  closeAgreed_ = closeAgreed_ || mayCloseIconEditor(context_);
+  refresh();
+  return closeAgreed_;
+}
+
 void IconEditorWindow::closeEvent(QCloseEvent* event) {
-  if (mayCloseIconEditor(context_)) {
+  if (closeAgreed_ || mayCloseIconEditor(context_)) {
     event->accept();
   } else {
     event->ignore();
