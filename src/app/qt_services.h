@@ -23,12 +23,17 @@ struct QtServices {
   QtClipboard clipboard;
   QtPointers pointers;
   SeededRandom random;
-  // The icon editor's own dialog object and message boxes.
+  // The icon editor's own dialog object and message boxes, shown over its window.
   QtCommonDialog iconEditorDialog{nullptr, printer};
   QtMessageBox iconEditorMessageBox{nullptr};
 
   Services services() { return {dialog, messageBox, inputBox, clipboard, printer, pointers, random}; }
-  IconEditorServices iconEditorServices() { return {iconEditorDialog, iconEditorMessageBox}; }
+  IconEditorServices iconEditorServices() {
+    return {iconEditorDialog, iconEditorMessageBox, [this](QWidget* iconEditor) {
+              iconEditorDialog.setParentWidget(iconEditor);
+              iconEditorMessageBox.setParentWidget(iconEditor);
+            }};
+  }
 
   // The window is made after the services: show the dialogs over it and the pointers on its
   // canvas.
@@ -37,8 +42,6 @@ struct QtServices {
     messageBox.setParentWidget(window);
     inputBox.setParentWidget(window);
     pointers.setCanvas(canvas);
-    iconEditorDialog.setParentWidget(window);
-    iconEditorMessageBox.setParentWidget(window);
   }
 };
 

@@ -40,8 +40,12 @@ IconEditorWindow::IconEditorWindow(EditorState& state, const IconEditorServices&
     : QMainWindow(parent), services_(services), context_{state, session_, surfaces_, services_} {
   setObjectName(QStringLiteral("frmicon"));
   setWindowTitle(QStringLiteral("Icon Editor"));
-  setWindowFlag(Qt::Window);
+  // A window kept above the main window that made it (its parent). On X11 only a dialog or tool
+  // window is marked as transient for its parent, and a window manager hands the focus back to a
+  // dialog, not to a tool window, when one of its own dialogs closes.
+  setWindowFlags(Qt::Dialog);
   setAttribute(Qt::WA_DeleteOnClose);
+  if (services_.showOver) services_.showOver(this);
   buildControls();
   menus_.build(menuBar(), menuRows(), [this](const std::function<void()>& handler) { handle(handler); });
   handle([this] { refreshPreview(surfaces_); });
@@ -88,8 +92,14 @@ void IconEditorWindow::refresh() {
   toolBar_->showPressed(session_.iconTool);
 }
 
+bool IconEditorWindow::mayClose() {
+  closeAgreed_ = closeAgreed_ || mayCloseIconEditor(context_);
+  refresh();
+  return closeAgreed_;
+}
+
 void IconEditorWindow::closeEvent(QCloseEvent* event) {
-  if (mayCloseIconEditor(context_)) {
+  if (closeAgreed_ || mayCloseIconEditor(context_)) {
     event->accept();
   } else {
     event->ignore();

@@ -25,6 +25,10 @@ class IconEditorWindow : public QMainWindow {
 
   IconEditorContext& context() { return context_; }
 
+  // Asks what closing the window asks (the icon's unsaved changes); once the user lets it close,
+  // the close that follows asks nothing more.
+  bool mayClose();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -45,6 +49,7 @@ class IconEditorWindow : public QMainWindow {
   IconEditorServices services_;
   IconEditorContext context_;
   MenuTable menus_;
+  bool closeAgreed_ = false;
 
   IconToolBar* toolBar_ = nullptr;           // Toolbar1
   PointerSurfaceView* gridView_ = nullptr;   // edit

@@ -50,11 +50,12 @@ void writeSettingsFiles(const MainContext& context, const SettingsPaths& paths) 
   savePictureFile(context.surfaces.stampicon, paths.stampFile);
 }
 
-ExitOutcome runExit(MainContext& context, const SettingsPaths& paths) {
+ExitOutcome runExit(MainContext& context, const SettingsPaths& paths, const std::function<bool()>& othersMayClose) {
   const MessageAnswer answer =
       context.services.messageBox.ask(QStringLiteral("SAVE CHANGES?"), MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return ExitOutcome::Stay;
   if (answer == MessageAnswer::Yes && !savePictureAs(context)) return ExitOutcome::Stay;
+  if (othersMayClose && !othersMayClose()) return ExitOutcome::Stay;
   writeSettingsFiles(context, paths);
   return ExitOutcome::Quit;
 }

@@ -81,7 +81,9 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
-  if (onMove) onMove(canvasMouse(event, event->buttons()));
+  CanvasMouse mouse = canvasMouse(event, event->buttons());
+  mouse.otherButtonDown = (event->buttons() & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
+  if (onMove) onMove(mouse);
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {

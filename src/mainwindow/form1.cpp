@@ -8,6 +8,7 @@
 
 #include "commands/pen_width.h"
 #include "commands/zoom.h"
+#include "iconedit/icon_editor_window.h"
 #include "lifecycle/exit_sequence.h"
 #include "lifecycle/startup.h"
 #include "mainwindow/about_window.h"
@@ -208,8 +209,12 @@ void Form1::refresh() {
 
 void Form1::showStampOptions() { stampOptions_->showOptions(); }
 
+// Every question is asked before anything is written or closed: the icon editor's own after the
+// main one, once; a cancel anywhere leaves both windows as they were. Once all agree, nothing
+// may refuse the closing, or the program would go on without its windows.
 void Form1::exitProgram() {
-  if (runExit(context_, paths_) == ExitOutcome::Stay) return;
+  const auto iconEditorMayClose = [this] { return !iconEditor_ || iconEditor_->mayClose(); };
+  if (runExit(context_, paths_, iconEditorMayClose) == ExitOutcome::Stay) return;
   ending_ = true;
   programEnd_();
 }

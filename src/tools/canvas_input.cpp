@@ -31,6 +31,23 @@ ColourSlot slotForPress(int button, int shift, ColourSlot slot) {
 
 CanvasPoint pointOf(const CanvasMouse& mouse) { return {float(mouse.x), float(mouse.y)}; }
 
+// Between a press on the canvas and its release.
+bool pressUnreleased(const MainContext& context) {
+  return context.state.buttonHeld == 1 || context.session.pressPlacedText;
+}
+
+// The canvas holds the pointer from a press to its release, so a move with no button down, or a
+// tool-bar click, while a press is unreleased means a modal box the press opened (the text
+// tool's) took the release. The press ends as a release ends it, but the tool commits nothing:
+// no line, shape or selection the user never let go of.
+void endLostPress(MainContext& context) {
+  CanvasSession& session = context.session;
+  if (context.state.buttonHeld == 1) currentTool(context.state).pressLost(context);
+  context.state.buttonHeld = 0;
+  session.pressPlacedText = false;
+  context.surfaces.canvas.setDrawMode(session.textPending ? DrawMode::Invert : DrawMode::Copy);
+}
+
 }  // namespace
 
 void toolBarClick(MainContext& context, int button) {
@@ -38,6 +55,7 @@ void toolBarClick(MainContext& context, int button) {
   pointers.setApplicationPointer(PointerShape::Hourglass);
   pointers.setCanvasPointer(PointerShape::Hourglass);
 
+  if (pressUnreleased(context)) endLostPress(context);
   currentTool(context.state).left(context);
   context.state.pointPicking = 0;
   context.surfaces.canvas.setLineStyle(LineStyle::Solid);
@@ -80,6 +98,8 @@ void canvasPress(MainContext& context, const CanvasMouse& mouse) {
 
 void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   const CanvasPoint point = pointOf(mouse);
+  const bool buttonDown = mouse.button != 0 || mouse.otherButtonDown;
+  if (!buttonDown && pressUnreleased(context)) endLostPress(context);
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
   if (context.session.textPending) moveTextOutline(context, point);
@@ -90,16 +110,14 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
 
 void canvasRelease(MainContext& context, const CanvasMouse& mouse) {
   CanvasSession& session = context.session;
+  // A press that only placed text set no anchor for the tool, and a press already ended as lost
+  // is over: the release step would draw a line or shape between points of an earlier press.
+  const bool pressOfTheTool = context.state.buttonHeld == 1 && !session.pressPlacedText;
   // The outline goes on following the pointer, and it is drawn inverted.
   context.surfaces.canvas.setDrawMode(session.textPending ? DrawMode::Invert : DrawMode::Copy);
   context.state.buttonHeld = 0;
-  // A press that only placed text set no anchor for the tool: its release step would draw a
-  // line or shape between the outline's last place and a point of an earlier press.
-  if (session.pressPlacedText) {
-    session.pressPlacedText = false;
-    return;
-  }
-  currentTool(context.state).release(context, pointOf(mouse));
+  session.pressPlacedText = false;
+  if (pressOfTheTool) currentTool(context.state).release(context, pointOf(mouse));
 }
 
 }  // namespace velmora

@@ -9,6 +9,8 @@ struct CanvasMouse {
   int shift = 0;
   double x = 0;
   double y = 0;
+  // For a move: a button other than those three is down (a side button), which has no code.
+  bool otherButtonDown = false;
 };
 
 }  // namespace velmora

@@ -20,4 +20,10 @@ void RubberBandTool::release(MainContext& context, CanvasPoint) const {
   onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { drawFigure(context, surface); });
 }
 
+void RubberBandTool::pressLost(MainContext& context) const {
+  DrawingSurface& canvas = context.surfaces.canvas;
+  canvas.setDrawMode(DrawMode::Invert);
+  drawFigure(context, canvas);
+}
+
 }  // namespace velmora

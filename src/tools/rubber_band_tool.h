@@ -19,6 +19,8 @@ class RubberBandTool : public Tool {
   // The final figure on the canvas, then on the mirror. It covers exactly the pixels of the last
   // band, so nothing of the band is left.
   void release(MainContext& context, CanvasPoint point) const override;
+  // The band is drawn once more, inverted, which takes it away; nothing reaches the mirror.
+  void pressLost(MainContext& context) const override;
 
  protected:
   // Draws the figure on one surface, with that surface's pen, fill and draw mode.

@@ -16,11 +16,7 @@ class SelectTool final : public Tool {
     return ChosenPointer::Crosshair;
   }
   // Leaving the tool, or choosing it again, puts back the picture without its rectangle.
-  void left(MainContext& context) const override {
-    setCanvasPicture(context, context.session.selectionBase);
-    showPendingOutlines(context);
-    context.session.selectionActive = false;
-  }
+  void left(MainContext& context) const override { dropSelection(context); }
   // The old rectangle goes by putting the clean picture back on both surfaces; a new selection
   // starts at the press point.
   void press(MainContext& context, CanvasPoint point) const override {
@@ -40,10 +36,19 @@ class SelectTool final : public Tool {
     session.lastY = point.y;
     drawSelectOutline(context);
   }
+  // A rectangle the user never let go of marks nothing.
+  void pressLost(MainContext& context) const override { dropSelection(context); }
   // Leaving the tool (or its next press) puts selectionBase back on the canvas; retaking it here
   // keeps that from bringing back the picture from before the command.
   void pictureReplaced(MainContext& context) const override {
     context.session.selectionBase = context.surfaces.mirror.image();
+  }
+
+ private:
+  static void dropSelection(MainContext& context) {
+    setCanvasPicture(context, context.session.selectionBase);
+    showPendingOutlines(context);
+    context.session.selectionActive = false;
   }
 };
 

@@ -34,6 +34,9 @@ class Tool {
   virtual void drag(MainContext&, CanvasPoint) const {}
   // The release, with the canvas back in copy mode.
   virtual void release(MainContext&, CanvasPoint) const {}
+  // The release of the press never came (a modal box the press opened took it). What only the
+  // held button showed goes; what a release would have committed is not committed.
+  virtual void pressLost(MainContext&) const {}
   // A command replaced the committed picture or changed its size (open, zoom, undo, redo, resize,
   // attributes) while this tool is current.
   virtual void pictureReplaced(MainContext&) const {}

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -280,6 +283,7 @@ TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {
     ExitOutcome outcome;
     bool filesWritten;
     bool warned;
+    std::optional<bool> othersAgree = std::nullopt;  // none: no other window
   };
   const QString unwritable = path("no-such-folder/picture.bmp");
   const Case cases[] = {
@@ -288,6 +292,11 @@ TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {
       {"save fails", MessageAnswer::Yes, DialogAnswer::file(unwritable), ExitOutcome::Stay, false, true},
       {"saved", MessageAnswer::Yes, DialogAnswer::file(path("picture.bmp")), ExitOutcome::Quit, true, false},
       {"no", MessageAnswer::No, std::nullopt, ExitOutcome::Quit, true, false},
+      {"cancel, another window open", MessageAnswer::Cancel, std::nullopt, ExitOutcome::Stay, false, false, true},
+      {"no, another window refuses", MessageAnswer::No, std::nullopt, ExitOutcome::Stay, false, false, false},
+      {"no, another window agrees", MessageAnswer::No, std::nullopt, ExitOutcome::Quit, true, false, true},
+      {"saved, another window refuses", MessageAnswer::Yes, DialogAnswer::file(path("refused.bmp")),
+       ExitOutcome::Stay, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,7 +305,18 @@ TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {
     MainFixture f;
     f.scripted.messageBox.answers = {c.answer};
     if (c.save) f.scripted.dialog.answers = {*c.save};
-    EXPECT_EQ(runExit(f.context, paths()), c.outcome);
+    // The other windows are asked after the main question, and only when it let the exit go on.
+    std::vector<std::size_t> othersAskedAfter;
+    std::function<bool()> othersMayClose;
+    if (c.othersAgree) {
+      othersMayClose = [&] {
+        othersAskedAfter.push_back(f.scripted.messageBox.questions.size());
+        return *c.othersAgree;
+      };
+    }
+    EXPECT_EQ(runExit(f.context, paths(), othersMayClose), c.outcome);
+    const bool othersAsked = c.othersAgree && c.answer != MessageAnswer::Cancel;
+    EXPECT_EQ(othersAskedAfter, othersAsked ? std::vector<std::size_t>{1} : std::vector<std::size_t>{});
     ASSERT_EQ(f.scripted.messageBox.questions.size(), 1u);
     EXPECT_EQ(f.scripted.messageBox.questions[0].text, QStringLiteral("SAVE CHANGES?"));
     EXPECT_EQ(f.scripted.messageBox.questions[0].buttons, MessageButtons::YesNoCancel);

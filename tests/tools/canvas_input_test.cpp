@@ -161,6 +161,54 @@ TEST(CanvasMove, ShowsThePointerAsPlainDecimalsAndDrawsNothingWithoutAPress) {
   EXPECT_TRUE(testing::samePixels(f.surfaces.mirror.image(), before));
 }
 
+// A move with no button down while a press is unreleased means the release was lost. The
+// figure dragged so far goes from the canvas and nothing reaches the mirror; a stroke keeps what
+// was drawn while the button was down and draws no more. A release that comes late commits
+// nothing either.
+TEST(CanvasMove, WithNoButtonDownEndsALostPressWithoutCommittingIt) {
+  const struct {
+    ToolCode tool;
+    bool keepsTheDrag;
+  } cases[] = {{ToolCode::Line, false},     {ToolCode::Circle, false}, {ToolCode::Box, false},
+               {ToolCode::Select, false},   {ToolCode::Freehand, true}, {ToolCode::MultiLine, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.tool));
+    MainFixture f;
+    testing::openOnCanvas(f.context, testing::patternPicture(120, 90));
+    const Picture before = f.surfaces.mirror.image();
+    f.state.pointX = 10;
+    f.state.pointY = 10;
+    f.state.currentTool = c.tool;
+    if (c.tool == ToolCode::Select) f.session.selectionBase = before;
+    canvasPress(f.context, {1, 0, 20, 20});
+    canvasMove(f.context, {1, 0, 70, 60});
+    const Picture dragged = f.surfaces.mirror.image();
+    EXPECT_EQ(testing::samePixels(dragged, before), !c.keepsTheDrag);
+
+    canvasMove(f.context, {0, 0, 100, 30});
+    EXPECT_EQ(f.state.buttonHeld, 0);
+    canvasMove(f.context, {0, 0, 40, 80});
+    canvasRelease(f.context, {1, 0, 40, 80});
+    EXPECT_TRUE(testing::samePixels(f.surfaces.mirror.image(), dragged));
+    EXPECT_TRUE(testing::samePixels(f.surfaces.canvas.image(), dragged));
+    EXPECT_FALSE(f.session.selectionActive);
+    EXPECT_EQ(f.surfaces.canvas.drawMode(), DrawMode::Copy);
+  }
+}
+
+// A button the canvas has no code for (a side button) still counts as down.
+TEST(CanvasMove, ASideButtonDownKeepsThePress) {
+  MainFixture f;
+  testing::openOnCanvas(f.context, testing::plainPicture(80, 80, kWhite));
+  f.state.currentTool = ToolCode::Freehand;
+  canvasPress(f.context, {0, 0, 20, 20});
+  CanvasMouse move{0, 0, 60, 20};
+  move.otherButtonDown = true;
+  canvasMove(f.context, move);
+  EXPECT_EQ(f.state.buttonHeld, 1);
+  EXPECT_NE(f.surfaces.mirror.readPoint(40, 20), f.surfaces.mirror.readPoint(40, 60));
+}
+
 TEST(PlainDecimal, WritesTheShortestDigitsWithoutExponent) {
   const std::pair<float, const char*> cases[] = {
       {57, "57"}, {12.5f, "12.5"}, {-3, "-3"}, {0.1f, "0.1"}, {-0.0f, "0"}, {24000, "24000"}, {1e7f, "10000000"},

@@ -88,7 +88,7 @@ TEST_F(TextTool, AnotherToolChosenWhileTextWaitsPlacesItOnItsNextPressAndActsOnl
   EXPECT_EQ(f.state.buttonHeld, 0);
 
   press(10, 50);
-  move(60, 50);
+  canvasMove(f.context, {1, 0, 60, 50});
   release(60, 50);
   EXPECT_EQ(f.surfaces.mirror.readPoint(30, 50), testing::kTextPen) << "the press after it draws a line";
 }

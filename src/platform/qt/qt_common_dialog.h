@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include "platform/services/common_dialog.h"
-
-class QWidget;
 
 namespace velmora {
 
@@ -22,13 +21,13 @@ class QtCommonDialog final : public CommonDialog {
   bool showFont() override;
   bool showPrinter() override;
 
-  // The window the boxes are shown over; it may be made after the service.
+  // The window the boxes are shown over; it may be made after the service, and go before it.
   void setParentWidget(QWidget* parent) { parent_ = parent; }
 
  private:
   bool showFileDialog(QFileDialog::AcceptMode mode);
 
-  QWidget* parent_;
+  QPointer<QWidget> parent_;
   QtPrinter& printer_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/services/message_box.h"
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
+#include "platform/services/message_box.h"
 
 namespace velmora {
 
@@ -13,11 +14,11 @@ class QtMessageBox final : public MessageBox {
   MessageAnswer ask(const QString& text, MessageButtons buttons) override;
   void warn(const QString& text) override;
 
-  // The window the boxes are shown over; it may be made after the service.
+  // The window the boxes are shown over; it may be made after the service, and go before it.
   void setParentWidget(QWidget* parent) { parent_ = parent; }
 
  private:
-  QWidget* parent_;
+  QPointer<QWidget> parent_;
 };
 
 }  // namespace velmora
