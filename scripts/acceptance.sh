@@ -44,13 +44,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number no other X server holds.
-for n in $(seq 120 220); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server picks a display number no other server holds and tells it through a file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=":$n"
+for _ in $(seq 100); do [[ -s $home/display ]] && break; sleep 0.1; done
+[[ -s $home/display ]] || { echo "acceptance.sh: the X server did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$home/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # The program's own settings and Qt's stay out of the user's home.
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
@@ -63,4 +62,4 @@ pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 cd "$root"
-python3 "$root/tests/acceptance/run.py" --program "$program" --results "$results" "$@"
+python3 -B "$root/tests/acceptance/run.py" --program "$program" --results "$results" "$@"

@@ -64,7 +64,7 @@ def type_text(text):
 
 
 def move(x, y):
-    run("xdotool", "mousemove", "--sync", str(x), str(y))
+    run("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.03)
 
 

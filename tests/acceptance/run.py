@@ -2,7 +2,7 @@
 prints PASS or FAIL for each; exits non-zero when any fails. A failing scenario leaves a
 screenshot of the whole screen in the results folder.
 
-    python3 tests/acceptance/run.py --program build/velmora [--results DIR] [SCENARIO ...]
+    python3 tests/acceptance/run.py --program build/velmora [--results DIR] [--verbose] [SCENARIO ...]
 """
 
 import argparse
@@ -23,7 +23,7 @@ def _shown(step):
     return text if len(text) <= 70 else text[:67] + "..."
 
 
-def run_scenario(scenario, program, results):
+def run_scenario(scenario, program, results, verbose):
     """None when every step holds, else why not."""
     folder = tempfile.mkdtemp(prefix="velmora-acceptance.")
     session = steps.Session(program, folder, results)
@@ -34,7 +34,10 @@ def run_scenario(scenario, program, results):
     try:
         try:
             for step in scenario["steps"]:
+                started = time.monotonic()
                 steps.KINDS[step[0]](session, *step[1:])
+                if verbose:
+                    print(f"  {time.monotonic() - started:5.1f} s  {_shown(step)}", flush=True)
             return None
         except (steps.StepFailed, desktop.Timeout) as error:
             reason = f"{_shown(step)}: {error}"
@@ -51,6 +54,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
     parser.add_argument("--results", default="build/acceptance")
+    parser.add_argument("--verbose", action="store_true", help="print each step with the time it took")
     parser.add_argument("names", nargs="*", help="scenarios to run (all when none)")
     options = parser.parse_args()
     program = os.path.abspath(options.program)
@@ -67,7 +71,7 @@ def main():
     began = time.monotonic()
     for scenario in chosen:
         started = time.monotonic()
-        reason = run_scenario(scenario, program, options.results)
+        reason = run_scenario(scenario, program, options.results, options.verbose)
         took = time.monotonic() - started
         if reason is None:
             print(f"PASS {scenario['name']} ({took:.1f} s)", flush=True)

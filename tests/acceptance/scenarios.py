@@ -92,4 +92,43 @@ SCENARIOS = [
         ("answer", "Velmora", "Escape"),
         ("expect_running",), NOTHING_WRITTEN,
     ]},
+    # The option windows, each opened by its shortcut and answered with its OK button.
+    {"name": "spray_options", "steps": [
+        ("start",),
+        ("key", "ctrl+p"), ("click_in", "Spray Tool options", 100, 24), ("key", "End"),
+        ("click_in", "Spray Tool options", 29, 80), ("key", "End"),
+        ("answer", "Spray Tool options", "Return"),
+        ("tool", 4), ("drag", [(200, 150), (210, 150)]),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        ("expect_settings", *[None] * 13, "15", "20"),
+    ]},
+    {"name": "box_options", "steps": [
+        ("start",),
+        ("key", "ctrl+b"), ("click_in", "Rectangle Options", 96, 68), ("key", "End"),
+        ("click_in", "Rectangle Options", 96, 124), ("key", "End"),
+        ("answer", "Rectangle Options", "Return"),
+        ("tool", 6), ("drag", [(100, 100), (300, 250)]),
+        SAVE, ("save_as", "rounded.bmp"),
+        # Solid black by default; the rounded corner leaves the box's corner white.
+        ("expect_picture", "rounded.bmp", ("pixel", 100, 100, WHITE), ("pixel", 200, 175, BLACK),
+         ("pixel", 200, 101, BLACK)),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        ("expect_settings", "200", "200", *[None] * 13),
+    ]},
+    {"name": "fill_options", "steps": [
+        ("start",),
+        ("key", "ctrl+f"), ("click_in", "Fill options", 20, 16),
+        ("answer", "Fill options", "Return"),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        ("expect_settings", None, None, "0", *[None] * 12),
+    ]},
+    {"name": "text_font_and_input_box", "steps": [
+        ("start",),
+        ("key", "ctrl+t"), ("focus", "Select Font"), ("key", "alt+s", "ctrl+a"), ("type", "36"),
+        ("answer", "Select Font", "Return"),
+        ("tool", 7), ("click", 100, 100), ("answer", "Velmora", "H", "I", "Return"),
+        ("click", 100, 100),
+        SAVE, ("save_as", "text.bmp"),
+        ("expect_picture", "text.bmp", ("some", BLACK, 90, 90, 300, 200, 250)),
+    ]},
 ]

@@ -235,6 +235,13 @@ def icon_cell(session, column, row):
                   top + session.menu_height + ICON_GRID_TOP + int((row + 0.5) * ICON_CELL))
 
 
+def click_in(session, title, x, y, button=1):
+    """Clicks a point of a dialog or tool window, in pixels of its inside."""
+    window = _wait_dialog(session, title)
+    left, top, _, _ = desktop.window_place(window)
+    desktop.click(left + x, top + y, button)
+
+
 def pause(session, seconds):
     time.sleep(seconds)
 
