@@ -84,9 +84,9 @@ def click(x, y, button=1):
     release(button)
 
 
-def hold_key(name, down):
-    run("xdotool", "keydown" if down else "keyup", name)
-    time.sleep(0.05)
+def turn_wheel(button):
+    run("xdotool", "click", str(button))
+    time.sleep(SETTLE)
 
 
 def screenshot(window, path):

@@ -151,3 +151,44 @@ def read_png(data):
         else:
             rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
     return Picture(width, height, rows)
+
+
+def read_ico(path):
+    """The first picture of an icon file: a PNG, or a DIB of 1 to 32 bits a pixel whose height
+    counts the mask's rows too (the mask is left out)."""
+    with open(path, "rb") as file:
+        data = file.read()
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    if reserved != 0 or kind != 1 or count < 1:
+        raise ValueError(f"{path}: not an icon file")
+    size, offset = struct.unpack_from("<II", data, 6 + 8)
+    image = data[offset:offset + size]
+    if image[:8] == b"\x89PNG\r\n\x1a\n":
+        return read_png(image)
+    header, width, height, _, bits = struct.unpack_from("<IiiHH", image, 0)
+    height //= 2
+    colours, = struct.unpack_from("<I", image, 32)
+    palette_size = (colours or 1 << bits) if bits <= 8 else 0
+    palette = [(image[header + 4 * i + 2], image[header + 4 * i + 1], image[header + 4 * i])
+               for i in range(palette_size)]
+    stride = (width * bits + 31) // 32 * 4
+    start = header + 4 * palette_size
+    rows = []
+    for y in range(height):
+        line = image[start + y * stride:start + (y + 1) * stride]
+        if bits <= 8:
+            per_byte = 8 // bits
+            indices = [(line[x // per_byte] >> (8 - bits * (x % per_byte + 1))) & ((1 << bits) - 1)
+                       for x in range(width)]
+            rows.append([palette[i] for i in indices])
+        else:
+            rows.append(_pixels(line, width, 1, bits // 8, "bgr")[0])
+    rows.reverse()
+    return Picture(width, height, rows)
+
+
+def read_picture_file(path):
+    """A BMP or icon file, told apart by its first bytes."""
+    with open(path, "rb") as file:
+        head = file.read(4)
+    return read_ico(path) if head == b"\0\0\1\0" else read_bmp(path)

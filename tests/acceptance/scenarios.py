@@ -5,6 +5,8 @@ from steps import BLACK, WHITE
 
 W, H = 505, 337
 RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+CYAN = (0, 255, 255)
 
 # Menu commands through the keyboard, as a user without the mouse reaches them. Exit has no
 # mnemonic: it is the File menu's last item.
@@ -130,5 +132,125 @@ SCENARIOS = [
         ("click", 100, 100),
         SAVE, ("save_as", "text.bmp"),
         ("expect_picture", "text.bmp", ("some", BLACK, 90, 90, 300, 200, 250)),
+    ]},
+    # Stamps: one from the library window, one from a picture file through the Open dialog.
+    {"name": "stamp_from_library", "steps": [
+        ("start",),
+        ("key", "ctrl+m"), ("click_in", "Stamp Tool Options", 212, 16),
+        ("click_in", "Load new stamp", 16, 16), ("expect_gone", "Load new stamp"),
+        ("click_in", "Stamp Tool Options", 212, 92), ("expect_gone", "Stamp Tool Options"),
+        ("tool", 11), ("click", 200, 150),
+        SAVE, ("save_as", "stamped.bmp"),
+        ("expect_picture", "stamped.bmp", ("others", WHITE, 184, 134, 250, 200, 50),
+         ("all", WHITE, 0, 0, W, 120)),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",), SETTINGS_WRITTEN,
+        ("expect_picture", "stamp.dat", ("size", 32, 32)),
+    ]},
+    {"name": "stamp_from_picture_file", "steps": [
+        ("make_picture", "red.bmp", 20, 20, RED),
+        ("start",),
+        ("key", "ctrl+m"), ("click_in", "Stamp Tool Options", 212, 40), ("open", "red.bmp"),
+        ("click_in", "Stamp Tool Options", 212, 92), ("expect_gone", "Stamp Tool Options"),
+        ("tool", 11), ("click", 200, 150),
+        SAVE, ("save_as", "stamped.bmp"),
+        ("expect_picture", "stamped.bmp", ("some", RED, 180, 130, 240, 190, 400), ("all", WHITE, 0, 0, W, 120)),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",), SETTINGS_WRITTEN,
+        ("expect_picture", "stamp.dat", ("size", 20, 20), ("all", RED, 0, 0, 20, 20)),
+    ]},
+    # The clipboard, with xclip as the other program.
+    {"name": "copy_to_another_program", "steps": [
+        ("make_picture", "box.bmp", W, H, WHITE, (60, 60, 100, 100, RED)),
+        ("start", "box.bmp"),
+        ("tool", 10), ("drag", [(50, 50), (100, 90), (150, 120)]),
+        ("key", "ctrl+c"), ("clip_out", "copied"),
+        ("expect_picture", "copied", ("size", 100, 70), ("all", RED, 10, 10, 50, 50), ("pixel", 5, 5, WHITE),
+         ("pixel", 60, 60, WHITE)),
+    ]},
+    {"name": "paste_from_another_program", "steps": [
+        ("make_picture", "blue.bmp", 40, 30, BLUE),
+        ("start",),
+        ("clip_in", "blue.bmp"), ("key", "ctrl+v"), ("click", 200, 150),
+        SAVE, ("save_as", "pasted.bmp"),
+        ("expect_picture", "pasted.bmp", ("some", BLUE, 150, 100, 300, 250, 1200), ("all", WHITE, 0, 0, W, 90)),
+    ]},
+    # Flips, invert and clear, from the Image and Edit menus.
+    {"name": "flip_horizontal_and_invert", "steps": [
+        ("make_picture", "box.bmp", W, H, WHITE, (60, 60, 100, 100, RED)),
+        ("start", "box.bmp"),
+        ("key", "alt+i", "h"), ("key", "shift+F1"),
+        SAVE, ("save_as", "flipped.bmp"),
+        ("expect_picture", "flipped.bmp", ("all", CYAN, W - 100, 60, W - 60, 100), ("all", BLACK, 0, 0, W, 60),
+         ("all", BLACK, 0, 60, W - 100, H)),
+    ]},
+    {"name": "flip_vertical_and_clear", "steps": [
+        ("make_picture", "box.bmp", W, H, WHITE, (60, 60, 100, 100, RED)),
+        ("start", "box.bmp"),
+        ("key", "alt+i", "v"),
+        SAVE, ("save_as", "flipped.bmp"),
+        ("expect_picture", "flipped.bmp", ("all", RED, 60, H - 100, 100, H - 60), ("all", WHITE, 0, 0, W, H - 100)),
+        ("key", "alt+e", "l"),
+        SAVE, ("save_as", "cleared.bmp"),
+        ("expect_picture", "cleared.bmp", ("size", W, H), ("all", WHITE, 0, 0, W, H)),
+    ]},
+    # Open and Save As through the real file dialog give back the same pixels.
+    {"name": "open_and_save", "steps": [
+        ("make_picture", "boxes.bmp", 120, 80, WHITE, (10, 10, 40, 30, RED), (60, 40, 100, 70, BLUE)),
+        ("start",),
+        ("key", "ctrl+o"), ("open", "boxes.bmp"),
+        SAVE, ("save_as", "again.bmp"),
+        ("expect_same", "again.bmp", "boxes.bmp"),
+    ]},
+    # The icon editor: its own Save As and Open, its colour dialog and its close question.
+    {"name": "icon_editor_save_and_open", "steps": [
+        ("start",),
+        ("key", "ctrl+i"), ("icon_cell", 0, 0), ("icon_cell", 31, 31),
+        ("key", "alt+f", "a"), ("save_as", "cells.ico"),
+        ("expect_picture", "cells.ico", ("size", 32, 32), ("pixel", 0, 0, BLACK), ("pixel", 31, 31, BLACK),
+         ("all", WHITE, 1, 1, 31, 31)),
+        ("icon_cell", 10, 10), ("focus", "Icon Editor"), ("key", "ctrl+o"), ("open", "cells.ico"),
+        ("focus", "Icon Editor"), ("key", "alt+f", "a"), ("save_as", "reopened.ico"),
+        ("expect_same", "reopened.ico", "cells.ico"),
+        ("focus", "Icon Editor"), ("key", "alt+F4"), ("expect_gone", "Icon Editor"), ("expect_running",),
+        NOTHING_WRITTEN,
+    ]},
+    {"name": "icon_editor_colour_and_close_question", "steps": [
+        ("start",),
+        ("key", "ctrl+i"), ("icon_cell", 3, 3),
+        ("icon_swatch",), ("answer", "Select Color", "Escape"),
+        ("focus", "Icon Editor"), ("key", "alt+F4"), ("answer", "Velmora", "Escape"),
+        ("expect_windows", "Icon Editor", 1),
+        ("focus", "Icon Editor"), ("key", "alt+F4"), ("answer", "Velmora", "alt+n"),
+        ("expect_gone", "Icon Editor"), ("expect_running",), NOTHING_WRITTEN,
+    ]},
+    # Resize scales the picture, Attributes changes the canvas and keeps the picture.
+    {"name": "resize", "steps": [
+        ("make_picture", "box.bmp", W, H, WHITE, (0, 0, 250, 170, RED)),
+        ("start", "box.bmp"),
+        ("key", "ctrl+r"), ("focus", "Resize"), ("key", "ctrl+a"), ("type", "202"), ("key", "Tab", "ctrl+a"),
+        ("type", "135"), ("answer", "Resize", "Return"),
+        SAVE, ("save_as", "resized.bmp"),
+        ("expect_picture", "resized.bmp", ("size", 202, 135), ("all", RED, 0, 0, 95, 63), ("all", WHITE, 105, 72, 202, 135)),
+    ]},
+    {"name": "attributes", "steps": [
+        ("make_picture", "box.bmp", W, H, WHITE, (60, 60, 100, 100, RED)),
+        ("start", "box.bmp"),
+        ("key", "ctrl+a"), ("focus", "Attributes"), ("key", "ctrl+a"), ("type", "300"), ("key", "Tab", "ctrl+a"),
+        ("type", "80"), ("answer", "Attributes", "Return"),
+        SAVE, ("save_as", "cropped.bmp"),
+        ("expect_picture", "cropped.bmp", ("size", 300, 80), ("all", RED, 60, 60, 100, 80), ("all", WHITE, 0, 0, 300, 60)),
+    ]},
+    # Zoom X2 doubles the picture; the wheel scrolls the canvas, and drawing lands scrolled.
+    {"name": "zoom_and_scroll", "steps": [
+        ("start",),
+        ("tool", 2), ("drag", [(10, 10), (30, 10)]),
+        ("key", "alt+z", "Down", "Return"),
+        SAVE, ("save_as", "zoomed.bmp"),
+        ("expect_picture", "zoomed.bmp", ("size", 2 * W, 2 * H), ("some", BLACK, 20, 20, 62, 22, 40)),
+        ("wheel", 200, 200, 5, 2), ("wheel", 200, 200, 7, 3),
+        ("drag", [(100, 100), (140, 100)]),
+        SAVE, ("save_as", "scrolled.bmp"),
+        # Two notches down scroll 2 x 33 pixels, three notches right 3 x 50.
+        ("expect_picture", "scrolled.bmp", ("some", BLACK, 100 + 150, 98 + 66, 141 + 150, 103 + 66, 40),
+         ("all", WHITE, 0, 100, 240, 200)),
     ]},
 ]

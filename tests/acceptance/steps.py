@@ -20,6 +20,7 @@ TOOL_BUTTON_SIZE = 23
 FORM_BACKGROUND = (192, 192, 192)
 # The icon editor's grid: 32 x 32 cells over 269 pixels, inside a 2-pixel border at (40, 8).
 ICON_GRID_LEFT, ICON_GRID_TOP, ICON_CELL = 42, 10, 269 / 32
+ICON_SWATCH_LEFT, ICON_SWATCH_TOP = 320, 56
 
 WINDOW_WAIT = 20   # seconds: a window appearing or closing on a loaded machine
 FILE_WAIT = 20
@@ -134,6 +135,13 @@ def drag(session, points, button=1):
     desktop.release(button)
 
 
+def wheel(session, x, y, button, turns=1):
+    """Turns the mouse wheel over a canvas point (button 4 up, 5 down, 6 left, 7 right)."""
+    desktop.move(*session.canvas_point(x, y))
+    for _ in range(turns):
+        desktop.turn_wheel(button)
+
+
 def move(session, points):
     """Moves the pointer over the canvas with no button down."""
     for point in points:
@@ -227,12 +235,18 @@ def canvas_shot(session, name, width, height):
     session.pictures[name] = pictures.Picture(width, height, rows)
 
 
+def _icon_editor_point(session, x, y):
+    """A point of the icon editor's client area, brought to the front first as a user would."""
+    window = desktop.wait_until(lambda: desktop.windows_named("Icon Editor"), WINDOW_WAIT, "the icon editor")[0]
+    desktop.activate(window)
+    left, top, _, _ = desktop.window_place(window)
+    return left + x, top + session.menu_height + y
+
+
 def icon_cell(session, column, row):
     """Clicks a cell of the icon editor's grid."""
-    window = desktop.wait_until(lambda: desktop.windows_named("Icon Editor"), WINDOW_WAIT, "the icon editor")[0]
-    left, top, _, _ = desktop.window_place(window)
-    desktop.click(left + ICON_GRID_LEFT + int((column + 0.5) * ICON_CELL),
-                  top + session.menu_height + ICON_GRID_TOP + int((row + 0.5) * ICON_CELL))
+    desktop.click(*_icon_editor_point(session, ICON_GRID_LEFT + int((column + 0.5) * ICON_CELL),
+                                      ICON_GRID_TOP + int((row + 0.5) * ICON_CELL)))
 
 
 def click_in(session, title, x, y, button=1):
@@ -240,6 +254,11 @@ def click_in(session, title, x, y, button=1):
     window = _wait_dialog(session, title)
     left, top, _, _ = desktop.window_place(window)
     desktop.click(left + x, top + y, button)
+
+
+def icon_swatch(session):
+    """Clicks the icon editor's colour swatch, which opens the colour dialog."""
+    desktop.click(*_icon_editor_point(session, ICON_SWATCH_LEFT + 8, ICON_SWATCH_TOP + 8))
 
 
 def pause(session, seconds):
@@ -300,13 +319,14 @@ def expect_settings(session, *lines):
 def _picture(session, name):
     if name in session.pictures:
         return session.pictures[name]
-    return pictures.read_bmp(session.path(name))
+    return pictures.read_picture_file(session.path(name))
 
 
 def expect_picture(session, name, *checks):
-    """Judges a saved BMP file (or a picture taken from the clipboard or the screen) by checks:
-    ("size", w, h); ("pixel", x, y, colour); ("all", colour, left, top, right, bottom): every
-    pixel of the rectangle; ("some", colour, left, top, right, bottom, least): at least that many."""
+    """Judges a saved BMP or icon file (or a picture taken from the clipboard or the screen) by
+    checks: ("size", w, h); ("pixel", x, y, colour); ("all", colour, left, top, right, bottom):
+    every pixel of the rectangle; ("some", colour, left, top, right, bottom, least): at least
+    that many; ("others", colour, left, top, right, bottom, least): at least that many not."""
     picture = _picture(session, name)
     for check in checks:
         kind, arguments = check[0], check[1:]
@@ -327,6 +347,11 @@ def expect_picture(session, name, *checks):
             found = picture.count(colour, *rect)
             if found < least:
                 raise StepFailed(f"{name}: {found} pixels of {rect} are {colour}, expected at least {least}")
+        elif kind == "others":
+            colour, rect, least = arguments[0], arguments[1:5], arguments[5]
+            found = picture.others(colour, *rect)
+            if found < least:
+                raise StepFailed(f"{name}: {found} pixels of {rect} are not {colour}, expected at least {least}")
         else:
             raise ValueError(f"unknown picture check {kind}")
 
