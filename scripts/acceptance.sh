@@ -4,7 +4,7 @@
 # real clipboard (xclip), and judged from outside: screenshots, the files it writes, whether it
 # ends. The scenarios are the table in tests/acceptance/scenarios.py.
 #
-#   bash scripts/acceptance.sh [--program build/velmora] [SCENARIO ...]
+#   bash scripts/acceptance.sh [--program build/velmora] [--verbose] [SCENARIO ...]
 #
 # Builds the program (the target velmora only) when it is missing. Prints PASS or FAIL per
 # scenario and exits non-zero when any fails; a failing scenario's screen is saved in
@@ -56,10 +56,20 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "acceptance.sh: the X server on $DISPLAY did not start" >&2; exit 1; }
-openbox >/dev/null 2>&1 &
-pids+=($!)
-# The window manager is up once it has named itself on the root window.
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+# The window manager is up once it has named itself on the root window. Just after the server
+# starts, openbox now and then fails to connect and ends; it is started again then.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+  openbox >>"$home/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    wm_running && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_running && break
+done
+wm_running || { echo "acceptance.sh: openbox did not start:" >&2; cat "$home/openbox.log" >&2; exit 1; }
 
 cd "$root"
 python3 -B "$root/tests/acceptance/run.py" --program "$program" --results "$results" "$@"

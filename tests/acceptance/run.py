@@ -26,7 +26,7 @@ def _shown(step):
 def run_scenario(scenario, program, results, verbose):
     """None when every step holds, else why not."""
     folder = tempfile.mkdtemp(prefix="velmora-acceptance.")
-    session = steps.Session(program, folder, results)
+    session = steps.Session(program, folder)
     shot = os.path.join(results, scenario["name"] + ".png")
     if os.path.exists(shot):
         os.remove(shot)

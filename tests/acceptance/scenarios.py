@@ -27,6 +27,9 @@ def white_outside(left, top, right, bottom):
             ("all", WHITE, 0, top, left, bottom), ("all", WHITE, right, top, W, bottom))
 
 
+# Every line set: rounding 30 x 40, fill mode 0, the point (100, 120), the four button colours,
+# a grey fill, pen width 5, vertical lines, stamping on drag, spray 7 and 9.
+HAND_SETTINGS = ["30", "40", "0", "100", "120", "255", "65280", "16711680", "0", "8421504", "5", "3", "1", "7", "9"]
 # Plain moves across the whole canvas, no button down.
 SWEEP = ("move", [(30, 320), (150, 250), (260, 170), (380, 90), (480, 40), (250, 300), (60, 200)])
 
@@ -61,6 +64,12 @@ SCENARIOS = [
         EXIT, ("answer", "Velmora", "Escape"),
         ("expect_running",), ("expect_windows", "Velmora", 1), NOTHING_WRITTEN,
     ]},
+    # A settings file written by hand comes back unchanged through a start and an Exit.
+    {"name": "settings_round_trip", "steps": [
+        ("start", None, HAND_SETTINGS),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        ("expect_settings", *HAND_SETTINGS),
+    ]},
     # After the text tool's input box, moves with no button down draw nothing.
     {"name": "text_enter_then_plain_moves", "steps": [
         ("start",),
@@ -71,14 +80,15 @@ SCENARIOS = [
         # The waiting text may be placed at the click or dropped; everything else stays white.
         ("expect_picture", "moved.bmp", *white_outside(95, 55, 200, 100)),
     ]},
-    {"name": "text_escape_then_plain_moves", "steps": [
+    *[{"name": f"text_escape_then_plain_moves_{name}", "steps": [
         ("start",),
         ("tool", 7), ("click", 100, 60),
         ("answer", "Velmora", "Escape"),
-        ("tool", 1), SWEEP,
+        ("tool", button), SWEEP,
+        ("canvas_shot", "screen", W, H), ("expect_picture", "screen", ("all", WHITE, 0, 0, W, H)),
         SAVE, ("save_as", "moved.bmp"),
         ("expect_picture", "moved.bmp", ("all", WHITE, 0, 0, W, H)),
-    ]},
+    ]} for button, name in ((1, "freehand"), (2, "line"), (4, "spray"), (10, "select"))],
     # Exit with unsaved icon changes, then Cancel in the icon editor: nothing ends, nothing is
     # written, and the main window's own close still asks.
     {"name": "exit_cancelled_by_icon_editor", "steps": [
@@ -244,6 +254,8 @@ SCENARIOS = [
         ("start",),
         ("tool", 2), ("drag", [(10, 10), (30, 10)]),
         ("key", "alt+z", "Down", "Return"),
+        ("canvas_shot", "screen", W, H),
+        ("expect_picture", "screen", ("some", BLACK, 20, 20, 62, 22, 40), ("all", WHITE, 0, 30, W, H)),
         SAVE, ("save_as", "zoomed.bmp"),
         ("expect_picture", "zoomed.bmp", ("size", 2 * W, 2 * H), ("some", BLACK, 20, 20, 62, 22, 40)),
         ("wheel", 200, 200, 5, 2), ("wheel", 200, 200, 7, 3),

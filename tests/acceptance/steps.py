@@ -4,7 +4,6 @@ or another program can see: windows, the screen, the files it writes, whether it
 
 import os
 import subprocess
-import tempfile
 import time
 
 import desktop
@@ -33,10 +32,9 @@ class StepFailed(Exception):
 class Session:
     """One scenario's run: the program's process, its folder and what the steps found out."""
 
-    def __init__(self, program, folder, results):
+    def __init__(self, program, folder):
         self.program = program
         self.folder = folder
-        self.results = results
         self.process = None
         self.main = None
         self.menu_height = None
@@ -117,10 +115,6 @@ def tool(session, button):
     desktop.click(*session.client_point(TOOL_BUTTON_SIZE // 2, TOOL_BUTTON_SIZE * (button - 1) + TOOL_BUTTON_SIZE // 2))
 
 
-def right_click_tool(session, button):
-    desktop.click(*session.client_point(TOOL_BUTTON_SIZE // 2, TOOL_BUTTON_SIZE * (button - 1) + TOOL_BUTTON_SIZE // 2), 3)
-
-
 def click(session, x, y, button=1):
     """Clicks the canvas at a point of the picture (unzoomed, unscrolled canvas pixels)."""
     desktop.click(*session.canvas_point(x, y), button)
@@ -147,11 +141,6 @@ def move(session, points):
     for point in points:
         desktop.move(*session.canvas_point(*point))
     time.sleep(desktop.SETTLE)
-
-
-def click_client(session, x, y, button=1):
-    """Clicks the main window's client area (scroll bars and the like) at a fixed spot."""
-    desktop.click(*session.client_point(x, y), button)
 
 
 def key(session, *names):
@@ -261,12 +250,6 @@ def icon_swatch(session):
     desktop.click(*_icon_editor_point(session, ICON_SWATCH_LEFT + 8, ICON_SWATCH_TOP + 8))
 
 
-def pause(session, seconds):
-    time.sleep(seconds)
-
-
-# Judging.
-
 def expect_windows(session, title, count):
     """After a moment for the desktop to settle, exactly that many windows of the title show
     (the main window counts for its own title)."""
@@ -367,7 +350,3 @@ KINDS = {name: function for name, function in globals().items()
          and name not in ("Session", "StepFailed")}
 KINDS["type"] = type_text
 KINDS["open"] = open_file
-
-
-def new_folder(parent):
-    return tempfile.mkdtemp(prefix="scenario.", dir=parent)
