@@ -14,8 +14,8 @@ EXIT = ("key", "alt+f", "Up", "Return")
 SAVE = ("key", "alt+f", "s")
 SETTINGS_WRITTEN = ("expect_files", ("velmora.ini", True), ("stamp.dat", True))
 NOTHING_WRITTEN = ("expect_files", ("velmora.ini", False), ("stamp.dat", False))
-# Fifteen lines; the defaults a fresh start writes: corner rounding 16 16, fill mode 1, no
-# point, black left colour unset, white, red, blue, black fill, pen width 1, solid, no stamping
+# Fifteen lines; what a fresh start writes after the corner rounding: fill mode 1, no point,
+# the left colour never set, white, red and blue, a black fill, pen width 1, solid, no stamping
 # on drag, spray 1 and 1.
 DEFAULT_SETTINGS = ("expect_settings", None, None, "1", "", "", "", "16777215", "255", "16711680",
                     "0", "1", "0", "0", "1", "1")
