@@ -90,6 +90,8 @@ def start(session, picture=None, settings=None):
     def measured():
         shot_path = session.path("start.ppm")
         desktop.screenshot(session.main, shot_path)
+        if not os.path.exists(shot_path):  # the window went away while being photographed
+            return None
         shot = pictures.read_ppm(shot_path)
         os.remove(shot_path)
         try:
