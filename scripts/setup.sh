@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth poppler-utils xclip
+  openbox xdotool imagemagick x11-utils python3
   desktop-file-utils dpkg-dev
 )
 
