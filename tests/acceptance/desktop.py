@@ -47,6 +47,17 @@ def window_place(window):
             number("Width"), number("Height"))
 
 
+def active_window():
+    found = run("xdotool", "getactivewindow").split()
+    return int(found[0]) if found else None
+
+
+def stacking_order():
+    """The managed windows from the bottom of the stack to the top."""
+    listed = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").decode()
+    return [int(number, 16) for number in re.findall(r"0x[0-9a-fA-F]+", listed)]
+
+
 def activate(window):
     run("xdotool", "windowactivate", "--sync", str(window))
     time.sleep(SETTLE)

@@ -183,6 +183,15 @@ SCENARIOS = [
         SAVE, ("save_as", "pasted.bmp"),
         ("expect_picture", "pasted.bmp", ("some", BLUE, 150, 100, 300, 250, 1200), ("all", WHITE, 0, 0, W, 90)),
     ]},
+    # What another program left on the clipboard before the start can be pasted at once.
+    {"name": "paste_what_was_there_before_the_start", "steps": [
+        ("make_picture", "blue.bmp", 40, 30, BLUE),
+        ("clip_in", "blue.bmp"),
+        ("start",),
+        ("key", "ctrl+v"), ("click", 200, 150),
+        SAVE, ("save_as", "pasted.bmp"),
+        ("expect_picture", "pasted.bmp", ("some", BLUE, 150, 100, 300, 250, 1200), ("all", WHITE, 0, 0, W, 90)),
+    ]},
     # Flips, invert and clear, from the Image and Edit menus.
     {"name": "flip_horizontal_and_invert", "steps": [
         ("make_picture", "box.bmp", W, H, WHITE, (60, 60, 100, 100, RED)),
@@ -231,6 +240,19 @@ SCENARIOS = [
         ("expect_windows", "Icon Editor", 1),
         ("focus", "Icon Editor"), ("key", "alt+F4"), ("answer", "Velmora", "alt+n"),
         ("expect_gone", "Icon Editor"), ("expect_running",), NOTHING_WRITTEN,
+    ]},
+    # The icon editor opens clear of the tool bar and the canvas, gets the keyboard back from its
+    # own dialogs and stays above the main window when that is clicked.
+    {"name": "icon_editor_stays_above_the_main_window", "steps": [
+        ("start",),
+        ("key", "ctrl+i"), ("wait_window", "Icon Editor"),
+        ("expect_clear_of_canvas", "Icon Editor", 300, 200),
+        ("icon_swatch",), ("answer", "Select Color", "Escape"),
+        ("expect_above_main", "Icon Editor", True),
+        ("focus", "Icon Editor"), ("key", "ctrl+o"), ("answer", "Open", "Escape"),
+        ("expect_above_main", "Icon Editor", True),
+        ("tool", 1), ("click", 50, 50),
+        ("expect_above_main", "Icon Editor", False),
     ]},
     # Resize scales the picture, Attributes changes the canvas and keeps the picture.
     {"name": "resize", "steps": [

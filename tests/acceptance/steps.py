@@ -261,6 +261,29 @@ def expect_windows(session, title, count):
         raise StepFailed(f'{len(found)} windows "{title}" show, expected {count}')
 
 
+def expect_above_main(session, title, active):
+    """The window of that title lies above the main window, and (when asked) has the keyboard."""
+    time.sleep(1)
+    window = _wait_dialog(session, title)
+    order = desktop.stacking_order()
+    if window not in order or session.main not in order or order.index(window) < order.index(session.main):
+        raise StepFailed(f'the window "{title}" lies under the main window')
+    if active and desktop.active_window() != window:
+        raise StepFailed(f'the window "{title}" does not have the keyboard')
+
+
+def expect_clear_of_canvas(session, title, width, height):
+    """The window of that title covers neither the tool bar nor the canvas's top-left
+    width x height pixels."""
+    left, top, inside_width, inside_height = desktop.window_place(_wait_dialog(session, title))
+    right, bottom = left + inside_width, top + inside_height
+    main_left, main_top, _, _ = desktop.window_place(session.main)
+    canvas_right, canvas_bottom = session.canvas_point(width, height)
+    if left < canvas_right and top < canvas_bottom and right > main_left and bottom > main_top:
+        raise StepFailed(f'the window "{title}" at ({left}, {top}) - ({right}, {bottom}) covers the tool bar '
+                         f'or the canvas up to ({canvas_right}, {canvas_bottom})')
+
+
 def expect_gone(session, title):
     desktop.wait_until(lambda: not session.dialogs(title), WINDOW_WAIT, f'no window "{title}"')
 
