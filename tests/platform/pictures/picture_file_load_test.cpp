@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -151,6 +152,40 @@ TEST(PictureFileLoad, ATruncatedBitmapLoadsWhatItHoldsAndWhiteForTheRest) {
     for (int x = 0; x < width; ++x) {
       const bool held = storedRow < 10 || (storedRow == 10 && x < 7);
       ASSERT_EQ(actual.row(y)[x], held ? expected.row(y)[x] : kWhite) << x << ", " << y;
+    }
+  }
+}
+
+// Past 16 million pixels a bitmap's data must hold a byte for every 16 pixels of stored rows, or
+// every 128 pixels of run-length codes, or it is refused before its picture is made.
+TEST(PictureFileLoad, ABitmapWhoseDataCannotCoverItsPictureIsRefusedAsCutShort) {
+  constexpr int kWidth = 4096;
+  constexpr int kHeight = 4097;  // just over 16 million pixels
+  constexpr int kStride = kWidth / 8;
+  QByteArray fullRuns;  // every row in runs of 255 pixels and a last one, then end of line
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; x += 255) fullRuns += QByteArray(1, char(std::min(255, kWidth - x))) + '\x01';
+    fullRuns += QByteArray(2, '\0');
+  }
+  const QByteArray twoColours = palette({0x000000, 0xFFFFFF});
+  const struct {
+    const char* what;
+    QByteArray file;
+    bool opens;
+  } cases[] = {
+      {"1-bit rows, one given", bmpFile(kWidth, kHeight, 1, 0, twoColours, QByteArray(kStride, '\x55')), false},
+      {"1-bit rows, half given", bmpFile(kWidth, kHeight, 1, 0, twoColours, QByteArray(kStride * (kHeight + 1) / 2, '\x55')), true},
+      {"RLE8, end of bitmap alone", bmpFile(kWidth, kHeight, 8, 1, twoColours, QByteArray("\0\1", 2)), false},
+      {"RLE4, end of line for every row", bmpFile(kWidth, kHeight, 4, 2, twoColours, QByteArray(2 * kHeight, '\0')), false},
+      {"RLE8, every row in runs", bmpFile(kWidth, kHeight, 8, 1, twoColours, fullRuns), true},
+      {"1-bit, 16 million pixels and one row", bmpFile(4096, 4096, 1, 0, twoColours, QByteArray(kStride, '\x55')), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PictureLoad load = decodePicture(c.file);
+    EXPECT_EQ(load.ok(), c.opens) << load.error.toStdString();
+    if (!c.opens) {
+      EXPECT_TRUE(load.error.startsWith(QLatin1String("The file is damaged: it is cut short: "))) << load.error.toStdString();
     }
   }
 }

@@ -28,6 +28,9 @@ TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason
       {"ico-with-256-damaged-png-entries.ico", "one of its chunks runs past the end"},
       // 24000 x 18000 announced, 16 bytes of pixels given.
       {"bmp-header-without-one-row.bmp", "it is cut short"},
+      // 24000 x 18000 announced, the end-of-bitmap code alone, or one row of 1-bit pixels given.
+      {"rle8-end-code-alone-for-24000x18000.bmp", "it is cut short: 2 bytes of pixels cannot cover 24000 x 18000"},
+      {"bmp-1-bit-24000x18000-holding-one-row.bmp", "it is cut short: 3000 bytes of pixels cannot cover"},
       // A side of 0 is damage, not a size over the limit.
       {"png-of-0-x-0-with-a-chunk-past-the-end.png", "The file is damaged: one of its chunks runs past the end"},
   };
