@@ -52,6 +52,11 @@ bool FileBytes::readRest(QString& error) {
   return true;
 }
 
+QIODevice& FileBytes::device() {
+  file_->seek(0);
+  return *file_;
+}
+
 std::int64_t FileBytes::readAt(std::uint64_t offset, std::span<std::uint8_t> out, QString& error) {
   if (!file_->seek(qint64(offset))) {
     error = unreadable(*file_);

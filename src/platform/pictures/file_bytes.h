@@ -13,8 +13,8 @@
 namespace velmora {
 
 // A regular file opened for a picture. Its head is read and judged first; the rest is then
-// either read whole, for decoders that want the file in memory, or a stretch at a time, so
-// that a large bitmap costs its picture and not its file as well.
+// read whole, for decoders that want the file in memory, a stretch at a time, so that a large
+// bitmap costs its picture and not its file as well, or by a reader that takes it as it goes.
 class FileBytes {
  public:
   // Judges the file from its first kHeadBytes (all of it when shorter) before the rest is
@@ -38,6 +38,9 @@ class FileBytes {
   // from the last load spares the page faults that would otherwise cost more than the read.
   bool readRest(QString& error);
   std::span<const std::uint8_t> bytes() const { return {static_cast<const std::uint8_t*>(block_.data), size_}; }
+
+  // The file itself from its start, for a reader that takes what it decodes as it goes.
+  QIODevice& device();
 
   // Reads into `out` from `offset` on, beside bytes(): returns the count read, short only
   // where the file ends, or -1 with `error` set.

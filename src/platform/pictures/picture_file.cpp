@@ -16,8 +16,7 @@
 namespace velmora {
 namespace {
 
-PictureLoad decodeWithQt(std::span<const std::uint8_t> bytes, const char* format) {
-  const QtPictureRead read = readWithQt(bytes, format);
+PictureLoad bitmapFrom(const QtPictureRead& read) {
   if (!read.error.isEmpty()) return {{}, read.error};
   return {bitmapFromImage(read.image), {}};
 }
@@ -27,9 +26,9 @@ PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   switch (pictureFileKind(bytes)) {
     case PictureFileKind::Bmp: return decodeBmp(bytes);
     case PictureFileKind::Ico: return decodeIco(bytes);
-    case PictureFileKind::Png: return decodeWithQt(bytes, "png");
-    case PictureFileKind::Jpeg: return decodeWithQt(bytes, "jpeg");
-    case PictureFileKind::Gif: return decodeWithQt(bytes, "gif");
+    case PictureFileKind::Png: return bitmapFrom(readWithQt(bytes, "png"));
+    case PictureFileKind::Jpeg: return bitmapFrom(readWithQt(bytes, "jpeg"));
+    case PictureFileKind::Gif: return bitmapFrom(readWithQt(bytes, "gif"));
     case PictureFileKind::Unknown: break;
   }
   return {{}, notAPictureReason()};
@@ -50,6 +49,9 @@ PictureLoad loadPictureFile(const QString& path) {
   FileBytes file = FileBytes::open(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
   if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
+  // Qt's GIF reader takes the file as it decodes and stops where the data goes wrong: the
+  // file is not read whole first.
+  if (pictureFileKind(file.head()) == PictureFileKind::Gif) return bitmapFrom(readWithQt(file.device(), "gif"));
   if (!file.readRest(error)) return {{}, error};
   return decodeBytes(file.bytes());
 }

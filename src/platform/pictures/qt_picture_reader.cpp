@@ -17,6 +17,23 @@ namespace {
 // allows, decoded at up to 8 bytes a pixel (16-bit channels) before we convert them.
 constexpr int kAllocationLimitMb = int(kMaxPicturePixels * 8 / (1 << 20)) + 1;
 
+void prepare(QImageReader& reader) {
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  reader.setAutoTransform(true);  // a photo shows the way up its camera recorded
+}
+
+QtPictureRead readPicture(QImageReader& reader) {
+  QImage image;
+  if (!reader.read(&image)) {
+    QString detail = reader.errorString();
+    if (!detail.isEmpty()) detail[0] = detail[0].toLower();
+    return {{}, damagedFileReason(detail)};
+  }
+  // What a reader announces and what it decodes need not agree; the picture is what counts.
+  if (!fitsPictureLimit(image.width(), image.height())) return {{}, pictureTooLargeReason(image.width(), image.height())};
+  return {std::move(image), {}};
+}
+
 }  // namespace
 
 QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format) {
@@ -28,23 +45,19 @@ QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
   QImageReader reader(&buffer, format);
-  reader.setAutoTransform(true);  // a photo shows the way up its camera recorded
-
+  prepare(reader);
   const QSize size = reader.size();
   if (!size.isEmpty() && !fitsPictureLimit(size.width(), size.height())) {
     return {{}, pictureTooLargeReason(size.width(), size.height())};
   }
-  QImage image;
-  if (!reader.read(&image)) {
-    QString detail = reader.errorString();
-    if (!detail.isEmpty()) detail[0] = detail[0].toLower();
-    return {{}, damagedFileReason(detail)};
-  }
-  // What a reader announces and what it decodes need not agree; the picture is what counts.
-  if (!fitsPictureLimit(image.width(), image.height())) return {{}, pictureTooLargeReason(image.width(), image.height())};
-  return {std::move(image), {}};
+  return readPicture(reader);
+}
+
+QtPictureRead readWithQt(QIODevice& device, const char* format) {
+  QImageReader reader(&device, format);
+  prepare(reader);
+  return readPicture(reader);
 }
 
 }  // namespace velmora
