@@ -1,8 +1,12 @@
+#include <cstdio>
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "app/velmora_app.h"
 #include "desktop/app_icon.h"
 #include "mainwindow/canvas_view.h"
@@ -56,6 +60,24 @@ TEST(VelmoraApp, OneArgumentWithBlanksOpensThatFileWithTheInstalledIcon) {
     EXPECT_EQ(window.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
               appIconImage(size));
   }
+  window.setProgramEnd([] {});
+}
+
+// A Linux file name is bytes, and these are not UTF-8: the file they name opens all the same.
+TEST(VelmoraApp, AFileNamedWithBytesThatAreNotUtf8OpensFromTheCommandLine) {
+  QTemporaryDir dir;
+  const Picture expected = testing::patternPicture(30, 20);
+  ASSERT_TRUE(saveBitmapFile(expected, dir.filePath(QStringLiteral("plain.bmp"))).ok());
+  const QByteArray name = QFile::encodeName(dir.path()) + "/\xFF\xFE.bmp";
+  ASSERT_EQ(std::rename(QFile::encodeName(dir.filePath(QStringLiteral("plain.bmp"))).constData(), name.constData()), 0);
+  const char* const argv[] = {"velmora", name.constData()};
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  VelmoraApp app(commandLineArguments(2, argv));
+  QDir::setCurrent(previous);
+
+  Form1& window = app.mainWindow();
+  EXPECT_TRUE(testing::samePixels(window.context().surfaces.mirror.image(), expected));
   window.setProgramEnd([] {});
 }
 

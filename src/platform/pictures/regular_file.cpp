@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/pictures/file_name_bytes.h"
+
 namespace velmora {
 namespace {
 
@@ -20,7 +22,7 @@ QString reasonFor(int error) {
 bool openRegularFile(QFile& file, const QString& path, QString& error) {
   // Non-blocking, so that opening a pipe with no writer returns at once; the kind is then
   // told from the open descriptor, which no rename in between can change.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = reasonFor(errno);
     return false;
