@@ -40,7 +40,7 @@ TEST(PictureFileKinds, PipesAndDevicesAreRefusedWithoutWaiting) {
 
 // A file's kind and announced size are judged from its first bytes; the gigabyte behind them
 // is never read when they already refuse it.
-TEST(PictureFileKinds, AFileIsRefusedFromItsHeadWithoutReadingTheRest) {
+TEST(PictureFileKinds, AFileIsRefusedFromItsFirstBytesWithoutReadingTheRest) {
   QTemporaryDir dir;
   const struct {
     const char* name;
@@ -50,6 +50,9 @@ TEST(PictureFileKinds, AFileIsRefusedFromItsHeadWithoutReadingTheRest) {
       {"zeros.bmp", QByteArray(), "not a picture file"},
       // A BMP announcing 32768 x 1: over the limit of a side.
       {"wide.bmp", QByteArray::fromHex("424d000000000000000036000000280000000080000001000000010018"), "too large"},
+      // A GIF of 16 x 16 whose head is whole and whose blocks are zeros: Qt's reader stops at the
+      // first, where counting the frames would scan the whole file.
+      {"zeros.gif", QByteArray::fromHex("47494638396110001000800000000000FFFFFF"), "The file is damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
