@@ -13,19 +13,11 @@ constexpr std::uint64_t kFileHeaderSize = 14;
 
 // What a file's pixel data can stand for. A complete 1-bit picture holds 8 pixels a byte, so
 // 16 pixels a byte lets a file of stored rows open with up to half its rows missing (shown
-// white). A run-length code covers at most
-// 255 pixels with two bytes, so 128 pixels a byte is more than any run can reach. End-of-line
-// and delta codes may lawfully leave the rest to the background, but a few bytes must not cost
-// a gigabyte: past 16 million pixels (64 MB in memory) a picture needs data in that proportion.
+// white). A run-length code covers at most 255 pixels with two bytes, so 128 pixels a byte is
+// more than any run can reach; end-of-line and delta codes may lawfully leave the rest to the
+// background, but a few bytes must not cost a gigabyte.
 constexpr std::uint64_t kPixelsPerStoredByte = 16;
 constexpr std::uint64_t kPixelsPerRunLengthByte = 128;
-constexpr std::uint64_t kPixelsAlwaysAllowed = std::uint64_t{16} << 20;
-
-bool dataCoversPicture(const DibHeader& header, std::uint64_t dataBytes) {
-  const std::uint64_t pixels = std::uint64_t(header.width) * std::uint64_t(header.height);
-  const std::uint64_t perByte = hasPlainRows(header) ? kPixelsPerStoredByte : kPixelsPerRunLengthByte;
-  return pixels <= kPixelsAlwaysAllowed || pixels <= perByte * dataBytes;
-}
 
 bool isEmbedded(const DibHeader& header) {
   return header.compression == DibCompression::Jpeg || header.compression == DibCompression::Png;
@@ -71,12 +63,9 @@ BmpPixelsAt locateBmpPixels(const ByteReader& reader, std::uint64_t fileSize) {
     return {{}, 0, damagedFileReason(QStringLiteral("it is cut short: its pixels do not fill one row"))};
   }
   // Refused before the picture is made, so that what a file costs follows what it holds.
-  if (!isEmbedded(header) && !dataCoversPicture(header, fileSize - start)) {
-    return {{}, 0,
-            damagedFileReason(QStringLiteral("it is cut short: %1 bytes of pixels cannot cover %2 x %3 pixels")
-                                  .arg(fileSize - start)
-                                  .arg(header.width)
-                                  .arg(header.height))};
+  const std::uint64_t perByte = hasPlainRows(header) ? kPixelsPerStoredByte : kPixelsPerRunLengthByte;
+  if (!isEmbedded(header) && !dataCanCover(header.width, header.height, fileSize - start, perByte)) {
+    return {{}, 0, cutShortReason(fileSize - start, header.width, header.height)};
   }
   return {header, start, {}};
 }

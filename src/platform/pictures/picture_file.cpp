@@ -3,11 +3,13 @@
 #include "platform/pictures/atomic_file.h"
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/bmp_encoder.h"
+#include "platform/pictures/declared_picture_size.h"
 #include "platform/pictures/file_bytes.h"
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
 #include "platform/pictures/picture_file_kind.h"
 #include "platform/pictures/picture_head_check.h"
+#include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/plain_bitmap_file.h"
 #include "platform/pictures/qt_picture_reader.h"
@@ -21,6 +23,21 @@ PictureLoad bitmapFrom(const QtPictureRead& read) {
   return {bitmapFromImage(read.image), {}};
 }
 
+// An LZW code of at most 12 bits stands for at most 4096 pixels, so a GIF holds a byte for every
+// 2731 pixels at the least. Qt makes the whole screen the GIF announces, whatever its frames
+// cover, so the screen is what the data must be able to cover.
+constexpr std::uint64_t kGifPixelsPerByte = 4096;
+
+template <typename Read>
+PictureLoad readGif(std::span<const std::uint8_t> head, std::uint64_t fileSize, Read read) {
+  if (QString problem = declaredSizeProblem(head); !problem.isEmpty()) return {{}, std::move(problem)};
+  const std::optional<DeclaredSize> screen = declaredPictureSize(head);
+  if (screen && !dataCanCover(screen->width, screen->height, fileSize, kGifPixelsPerByte)) {
+    return {{}, cutShortReason(fileSize, screen->width, screen->height)};
+  }
+  return bitmapFrom(read());
+}
+
 PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {{}, QStringLiteral("The file is empty.")};
   switch (pictureFileKind(bytes)) {
@@ -28,7 +45,7 @@ PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
     case PictureFileKind::Ico: return decodeIco(bytes);
     case PictureFileKind::Png: return bitmapFrom(readWithQt(bytes, "png"));
     case PictureFileKind::Jpeg: return bitmapFrom(readWithQt(bytes, "jpeg"));
-    case PictureFileKind::Gif: return bitmapFrom(readWithQt(bytes, "gif"));
+    case PictureFileKind::Gif: return readGif(bytes, bytes.size(), [&] { return readWithQt(bytes, "gif"); });
     case PictureFileKind::Unknown: break;
   }
   return {{}, notAPictureReason()};
@@ -51,7 +68,9 @@ PictureLoad loadPictureFile(const QString& path) {
   if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
   // Qt's GIF reader takes the file as it decodes and stops where the data goes wrong: the
   // file is not read whole first.
-  if (pictureFileKind(file.head()) == PictureFileKind::Gif) return bitmapFrom(readWithQt(file.device(), "gif"));
+  if (pictureFileKind(file.head()) == PictureFileKind::Gif) {
+    return readGif(file.head(), file.fileSize(), [&] { return readWithQt(file.device(), "gif"); });
+  }
   if (!file.readRest(error)) return {{}, error};
   return decodeBytes(file.bytes());
 }

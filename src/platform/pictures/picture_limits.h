@@ -16,6 +16,17 @@ constexpr std::int64_t kMaxPicturePixels = std::int64_t{24000} * 18000;
 #endif
 constexpr int kMaxPictureSide = 32767;
 
+// However little data a file holds, it may cost a picture of this many pixels (64 MB in
+// memory); past it, the picture must be in proportion to what its data can stand for, at
+// `pixelsPerByte` of data at most, or it is refused as cut short before it is made.
+constexpr std::uint64_t kPixelsAnyFileMayCost = std::uint64_t{16} << 20;
+
+constexpr bool dataCanCover(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
+                            std::uint64_t pixelsPerByte) {
+  const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+  return pixels <= kPixelsAnyFileMayCost || pixels <= pixelsPerByte * dataBytes;
+}
+
 constexpr bool fitsPictureLimit(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
          width * height <= kMaxPicturePixels;

@@ -10,6 +10,13 @@ QString damagedFileReason(const QString& detail) {
   return QStringLiteral("The file is damaged: %1.").arg(detail);
 }
 
+QString cutShortReason(std::uint64_t dataBytes, std::int64_t width, std::int64_t height) {
+  return damagedFileReason(QStringLiteral("it is cut short: %1 bytes of picture data cannot cover %2 x %3 pixels")
+                               .arg(dataBytes)
+                               .arg(width)
+                               .arg(height));
+}
+
 QString pictureTooLargeReason(std::int64_t width, std::int64_t height) {
   return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora opens pictures of up to %3 million "
                         "pixels and %4 pixels a side.")

@@ -11,5 +11,7 @@ namespace velmora {
 QString notAPictureReason();
 QString damagedFileReason(const QString& detail);
 QString pictureTooLargeReason(std::int64_t width, std::int64_t height);
+// For a file whose data cannot stand for the picture it announces (see dataCanCover).
+QString cutShortReason(std::uint64_t dataBytes, std::int64_t width, std::int64_t height);
 
 }  // namespace velmora

@@ -156,9 +156,10 @@ TEST(PictureFileLoad, ATruncatedBitmapLoadsWhatItHoldsAndWhiteForTheRest) {
   }
 }
 
-// Past 16 million pixels a bitmap's data must hold a byte for every 16 pixels of stored rows, or
-// every 128 pixels of run-length codes, or it is refused before its picture is made.
-TEST(PictureFileLoad, ABitmapWhoseDataCannotCoverItsPictureIsRefusedAsCutShort) {
+// Past 16 million pixels a file's data must hold a byte for every 16 pixels of stored rows, every
+// 128 pixels of run-length codes or every 4096 pixels of a GIF, or it is refused before its
+// picture is made.
+TEST(PictureFileLoad, AFileWhoseDataCannotCoverItsPictureIsRefusedAsCutShort) {
   constexpr int kWidth = 4096;
   constexpr int kHeight = 4097;  // just over 16 million pixels
   constexpr int kStride = kWidth / 8;
@@ -179,6 +180,7 @@ TEST(PictureFileLoad, ABitmapWhoseDataCannotCoverItsPictureIsRefusedAsCutShort) 
       {"RLE4, end of line for every row", bmpFile(kWidth, kHeight, 4, 2, twoColours, QByteArray(2 * kHeight, '\0')), false},
       {"RLE8, every row in runs", bmpFile(kWidth, kHeight, 8, 1, twoColours, fullRuns), true},
       {"1-bit, 16 million pixels and one row", bmpFile(4096, 4096, 1, 0, twoColours, QByteArray(kStride, '\x55')), true},
+      {"GIF screen of 4096 x 4097, 19 bytes", QByteArray::fromHex("47494638396100100110800000000000FFFFFF"), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

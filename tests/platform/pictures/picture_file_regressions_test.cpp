@@ -29,8 +29,10 @@ TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason
       // 24000 x 18000 announced, 16 bytes of pixels given.
       {"bmp-header-without-one-row.bmp", "it is cut short"},
       // 24000 x 18000 announced, the end-of-bitmap code alone, or one row of 1-bit pixels given.
-      {"rle8-end-code-alone-for-24000x18000.bmp", "it is cut short: 2 bytes of pixels cannot cover 24000 x 18000"},
-      {"bmp-1-bit-24000x18000-holding-one-row.bmp", "it is cut short: 3000 bytes of pixels cannot cover"},
+      {"rle8-end-code-alone-for-24000x18000.bmp", "it is cut short: 2 bytes of picture data cannot cover 24000 x 18000"},
+      {"bmp-1-bit-24000x18000-holding-one-row.bmp", "it is cut short: 3000 bytes of picture data cannot cover"},
+      // 34 bytes: a screen of 8000 x 8000 and a frame whose codes end at once.
+      {"gif-8000x8000-screen-with-an-empty-frame.gif", "it is cut short: 34 bytes of picture data cannot cover 8000 x 8000"},
       // A side of 0 is damage, not a size over the limit.
       {"png-of-0-x-0-with-a-chunk-past-the-end.png", "The file is damaged: one of its chunks runs past the end"},
   };
