@@ -45,6 +45,8 @@ QtPictureRead readWithQt(std::span<const std::uint8_t> bytes, const char* format
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
+  if (declaredPictureSize(bytes)) return readWithQt(buffer, format);
+  // Only where the head does not tell the size is Qt asked for it, before any pixel.
   QImageReader reader(&buffer, format);
   prepare(reader);
   const QSize size = reader.size();
