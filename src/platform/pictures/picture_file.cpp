@@ -1,15 +1,20 @@
 #include "platform/pictures/picture_file.h"
 
+#include <optional>
+
 #include "platform/pictures/atomic_file.h"
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/bmp_encoder.h"
 #include "platform/pictures/file_bytes.h"
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
+#include "platform/pictures/jpeg_reader.h"
 #include "platform/pictures/picture_file_kind.h"
 #include "platform/pictures/picture_head_check.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/plain_bitmap_file.h"
+#include "platform/pictures/picture_stream.h"
+#include "platform/pictures/png_reader.h"
 #include "platform/pictures/qt_picture_reader.h"
 #include "platform/raster/picture_image.h"
 
@@ -22,14 +27,24 @@ PictureLoad decodeWithQt(std::span<const std::uint8_t> bytes, const char* format
   return {bitmapFromImage(read.image), {}};
 }
 
+// PNG and JPEG are decoded as they are read, from the file or from memory alike.
+std::optional<PictureLoad> readStreamed(PictureFileKind kind, PictureStream& stream) {
+  if (kind == PictureFileKind::Png) return readPng(stream, PngAs::Bitmap);
+  if (kind == PictureFileKind::Jpeg) return readJpeg(stream);
+  return std::nullopt;
+}
+
 PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {{}, QStringLiteral("The file is empty.")};
-  switch (pictureFileKind(bytes)) {
+  const PictureFileKind kind = pictureFileKind(bytes);
+  BytesStream stream(bytes);
+  if (std::optional<PictureLoad> streamed = readStreamed(kind, stream)) return std::move(*streamed);
+  switch (kind) {
     case PictureFileKind::Bmp: return decodeBmp(bytes);
     case PictureFileKind::Ico: return decodeIco(bytes);
-    case PictureFileKind::Png: return decodeWithQt(bytes, "png");
-    case PictureFileKind::Jpeg: return decodeWithQt(bytes, "jpeg");
     case PictureFileKind::Gif: return decodeWithQt(bytes, "gif");
+    case PictureFileKind::Png:
+    case PictureFileKind::Jpeg:
     case PictureFileKind::Unknown: break;
   }
   return {{}, notAPictureReason()};
@@ -50,6 +65,10 @@ PictureLoad loadPictureFile(const QString& path) {
   FileBytes file = FileBytes::open(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
   if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
+  FileStream stream(file);
+  if (std::optional<PictureLoad> streamed = readStreamed(pictureFileKind(file.head()), stream)) {
+    return std::move(*streamed);
+  }
   if (!file.readRest(error)) return {{}, error};
   return decodeBytes(file.bytes());
 }
