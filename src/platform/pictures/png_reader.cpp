@@ -101,7 +101,11 @@ bool setOutput(png_structp png, png_infop info, PngRun& run, PngAs as) {
   const bool grey = !(run.colourType & PNG_COLOR_MASK_COLOR);
   const bool transparentColour = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   bool alpha = (run.colourType & PNG_COLOR_MASK_ALPHA) != 0;
-  if (run.colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (run.colourType == PNG_COLOR_TYPE_PALETTE) {
+    // Which also turns the palette's transparency into alpha.
+    png_set_palette_to_rgb(png);
+    alpha = transparentColour;
+  }
   if (grey && run.bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
   if (as == PngAs::Icon && transparentColour) {
     png_set_tRNS_to_alpha(png);
