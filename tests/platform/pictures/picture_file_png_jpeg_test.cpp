@@ -34,6 +34,16 @@ Picture qtReference(const QByteArray& bytes, bool icon) {
   return icon ? iconFromImage(image) : bitmapFromImage(image);
 }
 
+constexpr std::int64_t kComparedPixels = std::int64_t{4096} * 4096;
+
+std::int64_t declaredPixels(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QSize size = QImageReader(&buffer).size();
+  return std::int64_t(size.width()) * size.height();
+}
+
 // Loads the bytes both from memory and from a file, which must agree.
 PictureLoad loadBothWays(const QByteArray& bytes) {
   const PictureLoad fromBytes = decodePicture(bytes);
@@ -225,6 +235,8 @@ TEST(PictureFilePngJpeg, TestPicturesOpenAsQtOpenedThem) {
   while (regressions.hasNext()) {
     const QByteArray bytes = test::fileContents(regressions.next());
     if (!bytes.startsWith("\x89PNG") && !bytes.startsWith("\xFF\xD8")) continue;
+    // The few bytes declaring a huge picture, which Qt took many seconds over, are now refused.
+    if (declaredPixels(bytes) > kComparedPixels) continue;
     const Picture reference = qtReference(bytes, false);
     if (reference.isEmpty() || !fitsPictureLimit(reference.width(), reference.height())) continue;
     SCOPED_TRACE(regressions.fileName().toStdString());
