@@ -22,7 +22,7 @@ constexpr std::uint64_t kLargestSideChunk = std::uint64_t{64} << 20;
 constexpr std::uint64_t kBestDeflateRatio = 1032;
 constexpr std::uint64_t kSignatureBytes = 8;
 
-enum class StreamFault { None, CutShort, ChunkPastEnd, ChunkTooLarge, Unreadable };
+enum class StreamFault { None, RowsComplete, CutShort, ChunkPastEnd, ChunkTooLarge, Unreadable };
 
 // Everything the PNG library's calls touch: plain data, since its errors leave by longjmp.
 struct PngRun {
@@ -63,8 +63,18 @@ void watchChunks(PngRun& run, std::span<const std::uint8_t> bytes) {
   }
 }
 
+// Once the last row is out, the library would go on to inflate the rest of the image data, which
+// may be gigabytes of it: a read past that point ends the decoding instead.
+bool everyRowIsOut(png_structp png, const PngRun& run) {
+  return png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= run.height;
+}
+
 void readData(png_structp png, png_bytep out, std::size_t length) {
   PngRun& run = *static_cast<PngRun*>(png_get_io_ptr(png));
+  if (run.height > 0 && everyRowIsOut(png, run)) {
+    run.fault = StreamFault::RowsComplete;
+    png_error(png, "every row is read");
+  }
   while (length > 0) {
     const std::span<const std::uint8_t> part = run.stream->next(length);
     if (part.empty()) {
@@ -126,7 +136,7 @@ bool setOutput(png_structp png, png_infop info, PngRun& run, PngAs as) {
 }
 
 bool readRows(png_structp png, PngRun& run, PixelBuffer* pixels) {
-  if (setjmp(png_jmpbuf(png))) return false;
+  if (setjmp(png_jmpbuf(png))) return run.fault == StreamFault::RowsComplete;
   for (int pass = 0; pass < run.passes; ++pass) {
     for (png_uint_32 y = 0; y < run.height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(pixels->writableRow(int(y))), nullptr);
   }
@@ -165,7 +175,8 @@ QString whyItStopped(const PngRun& run, const PictureStream& stream) {
     case StreamFault::ChunkTooLarge:
       return damagedFileReason(QStringLiteral("one of its chunks claims more than %1 MB").arg(kLargestSideChunk >> 20));
     case StreamFault::Unreadable: return stream.error();
-    case StreamFault::None: break;
+    case StreamFault::None:
+    case StreamFault::RowsComplete: break;
   }
   QString detail = QString::fromUtf8(run.message);
   if (!detail.isEmpty()) detail[0] = detail[0].toLower();
