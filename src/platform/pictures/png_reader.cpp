@@ -168,10 +168,12 @@ void skipSideChunks(png_structp png) {
   png_set_chunk_malloc_max(png, kLargestSideChunk);
 }
 
+QString chunkPastTheEnd() { return damagedFileReason(QStringLiteral("one of its chunks runs past the end of the data")); }
+
 QString whyItStopped(const PngRun& run, const PictureStream& stream) {
   switch (run.fault) {
     case StreamFault::CutShort: return damagedFileReason(QStringLiteral("it is cut short"));
-    case StreamFault::ChunkPastEnd: return damagedFileReason(QStringLiteral("one of its chunks runs past the end of the data"));
+    case StreamFault::ChunkPastEnd: return chunkPastTheEnd();
     case StreamFault::ChunkTooLarge:
       return damagedFileReason(QStringLiteral("one of its chunks claims more than %1 MB").arg(kLargestSideChunk >> 20));
     case StreamFault::Unreadable: return stream.error();
@@ -201,9 +203,7 @@ void keepHalfOpaque(PixelBuffer& pixels) {
 PictureLoad readPng(PictureStream& stream, PngAs as) {
   // The chunks in the first bytes are judged before the library meets them, so that damage
   // there is told as damage rather than as whatever the library finds wrong first.
-  if (!pngChunksWithinSize(stream.start(), stream.size())) {
-    return {{}, damagedFileReason(QStringLiteral("one of its chunks runs past the end of the data"))};
-  }
+  if (!pngChunksWithinSize(stream.start(), stream.size())) return {{}, chunkPastTheEnd()};
   PngRun run{};
   run.stream = &stream;
   run.nextChunk = kSignatureBytes;
@@ -221,9 +221,8 @@ PictureLoad readPng(PictureStream& stream, PngAs as) {
   }
   if (!setOutput(read.png(), read.info(), run, as)) return {{}, whyItStopped(run, stream)};
 
+  // Every pixel is written, by one pass or another, before the picture is handed out.
   auto pixels = PixelBuffer::create(int(run.width), int(run.height));
-  // Later passes of an interlaced picture write between the pixels of earlier ones.
-  if (run.passes > 1) pixels->fill(kOpaque);
   if (!readRows(read.png(), run, pixels.get())) return {{}, whyItStopped(run, stream)};
   if (as == PngAs::Icon) {
     keepHalfOpaque(*pixels);
