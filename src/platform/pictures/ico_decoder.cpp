@@ -7,8 +7,8 @@
 #include "platform/pictures/ico_directory.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
-#include "platform/pictures/qt_picture_reader.h"
-#include "platform/raster/picture_image.h"
+#include "platform/pictures/picture_stream.h"
+#include "platform/pictures/png_reader.h"
 
 namespace velmora {
 namespace {
@@ -89,9 +89,8 @@ PictureLoad decodeBitmapEntry(const ByteReader& file, const IconEntry& entry) {
 }
 
 PictureLoad decodePngEntry(const ByteReader& file, const IconEntry& entry) {
-  const QtPictureRead read = readWithQt(file.tail(entry.offset), "png");
-  if (!read.error.isEmpty()) return {{}, read.error};
-  return {iconFromImage(read.image), {}};
+  BytesStream stream(file.tail(entry.offset));
+  return readPng(stream, PngAs::Icon);
 }
 
 PictureLoad decodeEntry(const ByteReader& file, const IconEntry& entry) {

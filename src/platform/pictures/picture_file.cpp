@@ -1,5 +1,7 @@
 #include "platform/pictures/picture_file.h"
 
+#include <optional>
+
 #include "platform/pictures/atomic_file.h"
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/bmp_encoder.h"
@@ -7,11 +9,14 @@
 #include "platform/pictures/file_bytes.h"
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
+#include "platform/pictures/jpeg_reader.h"
 #include "platform/pictures/picture_file_kind.h"
 #include "platform/pictures/picture_head_check.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/plain_bitmap_file.h"
+#include "platform/pictures/picture_stream.h"
+#include "platform/pictures/png_reader.h"
 #include "platform/pictures/qt_picture_reader.h"
 #include "platform/raster/picture_image.h"
 
@@ -38,14 +43,24 @@ PictureLoad readGif(std::span<const std::uint8_t> head, std::uint64_t fileSize, 
   return bitmapFrom(read());
 }
 
+// PNG and JPEG are decoded as they are read, from the file or from memory alike.
+std::optional<PictureLoad> readStreamed(PictureFileKind kind, PictureStream& stream) {
+  if (kind == PictureFileKind::Png) return readPng(stream, PngAs::Bitmap);
+  if (kind == PictureFileKind::Jpeg) return readJpeg(stream);
+  return std::nullopt;
+}
+
 PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {{}, QStringLiteral("The file is empty.")};
-  switch (pictureFileKind(bytes)) {
+  const PictureFileKind kind = pictureFileKind(bytes);
+  BytesStream stream(bytes);
+  if (std::optional<PictureLoad> streamed = readStreamed(kind, stream)) return std::move(*streamed);
+  switch (kind) {
     case PictureFileKind::Bmp: return decodeBmp(bytes);
     case PictureFileKind::Ico: return decodeIco(bytes);
-    case PictureFileKind::Png: return bitmapFrom(readWithQt(bytes, "png"));
-    case PictureFileKind::Jpeg: return bitmapFrom(readWithQt(bytes, "jpeg"));
     case PictureFileKind::Gif: return readGif(bytes, bytes.size(), [&] { return readWithQt(bytes, "gif"); });
+    case PictureFileKind::Png:
+    case PictureFileKind::Jpeg:
     case PictureFileKind::Unknown: break;
   }
   return {{}, notAPictureReason()};
@@ -70,6 +85,10 @@ PictureLoad loadPictureFile(const QString& path) {
   // file is not read whole first.
   if (pictureFileKind(file.head()) == PictureFileKind::Gif) {
     return readGif(file.head(), file.fileSize(), [&] { return readWithQt(file.device(), "gif"); });
+  }
+  FileStream stream(file);
+  if (std::optional<PictureLoad> streamed = readStreamed(pictureFileKind(file.head()), stream)) {
+    return std::move(*streamed);
   }
   if (!file.readRest(error)) return {{}, error};
   return decodeBytes(file.bytes());

@@ -14,9 +14,9 @@ struct PictureLoad {
   bool ok() const { return error.isEmpty(); }
 };
 
-// Reads a BMP or ICO (told apart by content) with our own decoders, or a PNG, JPEG or GIF
-// through Qt's reader. An empty name gives an empty picture. Pictures over the size limit are
-// refused before any pixel is allocated.
+// Reads a BMP, ICO, PNG or JPEG (told apart by content) with our own decoders and the PNG and
+// JPEG libraries, or a GIF through Qt's reader. An empty name gives an empty picture. Pictures
+// over the size limit are refused before any pixel is allocated.
 PictureLoad loadPictureFile(const QString& path);
 PictureLoad decodePicture(const QByteArray& bytes);
 

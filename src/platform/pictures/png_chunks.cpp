@@ -21,12 +21,14 @@ bool isPngChunkType(std::span<const std::uint8_t> type, const char (&name)[5]) {
                     [](std::uint8_t b, char c) { return b == std::uint8_t(c); });
 }
 
-bool pngChunksWithinData(std::span<const std::uint8_t> png) {
+bool pngChunksWithinData(std::span<const std::uint8_t> png) { return pngChunksWithinSize(png, png.size()); }
+
+bool pngChunksWithinSize(std::span<const std::uint8_t> start, std::uint64_t size) {
   std::uint64_t at = kSignatureSize;
-  while (at + kChunkHead <= png.size()) {
-    const std::uint64_t length = pngU32(png.subspan(at));
-    if (length + kChunkFraming > png.size() - at) return false;
-    if (isPngChunkType(png.subspan(at + 4, 4), "IEND")) return true;
+  while (at + kChunkHead <= start.size()) {
+    const std::uint64_t length = pngU32(start.subspan(at));
+    if (length + kChunkFraming > size - at) return false;
+    if (isPngChunkType(start.subspan(at + 4, 4), "IEND")) return true;
     at += kChunkFraming + length;
   }
   return true;

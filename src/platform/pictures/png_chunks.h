@@ -14,5 +14,8 @@ bool isPngChunkType(std::span<const std::uint8_t> type, const char (&name)[5]);
 // 2 GiB for a few bytes) must never reach it. A file that simply stops between chunks passes:
 // the library tells that damage itself.
 bool pngChunksWithinData(std::span<const std::uint8_t> png);
+// The same over the first bytes of data `size` bytes long: the chunks whose heads lie in
+// `start` must end within `size`.
+bool pngChunksWithinSize(std::span<const std::uint8_t> start, std::uint64_t size);
 
 }  // namespace velmora

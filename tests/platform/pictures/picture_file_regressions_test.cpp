@@ -35,12 +35,26 @@ TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason
       {"gif-8000x8000-screen-with-an-empty-frame.gif", "it is cut short: 34 bytes of picture data cannot cover 8000 x 8000"},
       // A side of 0 is damage, not a size over the limit.
       {"png-of-0-x-0-with-a-chunk-past-the-end.png", "The file is damaged: one of its chunks runs past the end"},
+      // A few hundred bytes cannot hold a bit for each of millions of 8 x 8 blocks.
+      {"baseline-jpeg-of-641-bytes-declaring-24000x18000.jpg", "The file is damaged: it is cut short."},
+      {"progressive-jpeg-declaring-20000x20000.jpg", "The file is damaged: it is cut short."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const PictureLoad load = loadPictureFile(regressionPath(c.file));
     EXPECT_TRUE(load.picture.isEmpty());
     EXPECT_TRUE(load.error.contains(QLatin1String(c.reason))) << load.error.toStdString();
+  }
+}
+
+// Image data that inflates far past the rows the picture needs: only those rows are inflated.
+TEST(PictureFileRegressions, ImageDataPastThePicturesRowsIsLeftUninflated) {
+  for (const char* file : {"png-of-1x1-whose-data-inflates-to-32mb.png", "ico-holding-png-whose-data-inflates-to-32mb.ico"}) {
+    SCOPED_TRACE(file);
+    const PictureLoad load = loadPictureFile(regressionPath(file));
+    ASSERT_TRUE(load.ok()) << load.error.toStdString();
+    EXPECT_EQ(load.picture.width(), 1);
+    EXPECT_EQ(load.picture.pixels()->row(0)[0], 0xFF000000u);
   }
 }
 
