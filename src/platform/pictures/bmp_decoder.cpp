@@ -3,8 +3,9 @@
 #include "platform/pictures/dib_pixels.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/picture_load_reasons.h"
-#include "platform/pictures/qt_picture_reader.h"
-#include "platform/raster/picture_image.h"
+#include "platform/pictures/jpeg_reader.h"
+#include "platform/pictures/picture_stream.h"
+#include "platform/pictures/png_reader.h"
 
 namespace velmora {
 namespace {
@@ -25,9 +26,8 @@ bool isEmbedded(const DibHeader& header) {
 
 // Bitmaps meant for printers may carry a whole JPEG or PNG file as their pixels.
 PictureLoad decodeEmbedded(const DibHeader& header, std::span<const std::uint8_t> embedded) {
-  const QtPictureRead read = readWithQt(embedded, header.compression == DibCompression::Jpeg ? "jpeg" : "png");
-  if (!read.error.isEmpty()) return {{}, read.error};
-  return {bitmapFromImage(read.image), {}};
+  BytesStream stream(embedded);
+  return header.compression == DibCompression::Jpeg ? readJpeg(stream) : readPng(stream, PngAs::Bitmap);
 }
 
 }  // namespace
