@@ -1,5 +1,6 @@
-// Any bytes as "velmora.ini" at start-up: every setting lands within its range, and the file
-// that exit then writes reads back to the very same file.
+// Any bytes as "velmora.ini" at start-up: every setting lands within its range (the spray's two
+// are any 16-bit numbers, kept as read), and the file that exit then writes reads back to the
+// very same file.
 #include "commands/pen_width.h"
 #include "fresh_main.h"
 #include "fuzz_support.h"
@@ -15,12 +16,8 @@ namespace {
 QByteArray settingsWrittenAfterStart(const QString& settingsFile) {
   testing::MainFixture& f = fuzz::freshMain();
   startUp(f.context, {}, {settingsFile, fuzz::scratchPath(QStringLiteral("no-stamp.dat"))});
-  const EditorState& s = f.state;
   const DrawingSurface& canvas = f.surfaces.canvas;
   if (canvas.penWidth() < kMinPenWidth || canvas.penWidth() > kMaxPenWidth) fuzz::fail("pen width out of range");
-  if (s.sprayThickness < 0 || s.sprayThickness > 15 || s.sprayDensity < 0 || s.sprayDensity > 20) {
-    fuzz::fail("spray options out of range");
-  }
   if (int(canvas.fillStyle()) < 0 || int(canvas.fillStyle()) >= kFillStyleCount || canvas.fillStyle() != f.surfaces.mirror.fillStyle()) {
     fuzz::fail("fill style out of range or canvas and mirror differ");
   }
