@@ -40,18 +40,25 @@ FileResult writtenOrWhyNot(const FileResult& result) {
   return FileResult::failure(QStringLiteral("The file could not be written (%1).").arg(result.error));
 }
 
+PictureLoad withinLimit(PictureLoad load, const PictureLimit& limit) {
+  const Picture& picture = load.picture;
+  if (picture.isEmpty() || limit.fits(picture.width(), picture.height())) return load;
+  return {{}, pictureTooLargeReason(picture.width(), picture.height(), limit)};
+}
+
 FileResult nothingToSave() { return FileResult::failure(QStringLiteral("There is no picture to save.")); }
 
 }  // namespace
 
-PictureLoad loadPictureFile(const QString& path) {
+PictureLoad loadPictureFile(const QString& path, const PictureLimit& limit) {
   if (path.isEmpty()) return {};
   QString error;
   FileBytes file = FileBytes::open(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
-  if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
+  if (QString problem = pictureHeadProblem(file.head(), limit); !problem.isEmpty()) return {{}, problem};
+  if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return withinLimit(std::move(*plain), limit);
   if (!file.readRest(error)) return {{}, error};
-  return decodeBytes(file.bytes());
+  return withinLimit(decodeBytes(file.bytes()), limit);
 }
 
 PictureLoad decodePicture(const QByteArray& bytes) {
