@@ -6,7 +6,6 @@
 #include "fuzz_support.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/qt/clipboard_picture.h"
-#include "support/pixel_compare.h"
 
 using namespace velmora;
 
