@@ -46,12 +46,17 @@ constexpr double kSecondsPerPixel = 100e-9;
   std::abort();
 }
 
+// A size over the limit declares nothing the loader will make; one it does not tell, the most.
+std::int64_t pixelsWithin(std::int64_t width, std::int64_t height) {
+  return fitsPictureLimit(width, height) ? width * height : kMaxPicturePixels;
+}
+
 std::int64_t declaredPixels(std::span<const std::uint8_t> bytes) {
   if (pictureFileKind(bytes) == PictureFileKind::Bmp) {
     const DibHeaderRead bmp = readBmpHeader(ByteReader(bytes));
-    if (bmp.error.isEmpty()) return bmp.header.width * bmp.header.height;
+    if (bmp.error.isEmpty()) return pixelsWithin(bmp.header.width, bmp.header.height);
   } else if (const auto declared = declaredPictureSize(bytes)) {
-    return declared->width * declared->height;
+    return pixelsWithin(declared->width, declared->height);
   }
   return kMaxPicturePixels;
 }
