@@ -25,10 +25,10 @@ QString offeredType(const QMimeData& data) {
 
 const QStringList& clipboardPictureTypes() {
   static const QStringList types{
-      QStringLiteral("image/png"),          QStringLiteral("image/bmp"),
-      QStringLiteral("image/x-bmp"),        QStringLiteral("image/x-ms-bmp"),
-      QStringLiteral("image/x-icon"),       QStringLiteral("image/vnd.microsoft.icon"),
-      QStringLiteral("image/gif"),          QStringLiteral("image/jpeg"),
+      QStringLiteral("image/png"),    QStringLiteral("image/bmp"),
+      QStringLiteral("image/x-bmp"),  QStringLiteral("image/x-ms-bmp"),
+      QStringLiteral("image/x-icon"), QStringLiteral("image/vnd.microsoft.icon"),
+      QStringLiteral("image/gif"),    QStringLiteral("image/jpeg"),
   };
   return types;
 }
