@@ -1,5 +1,6 @@
 #include "commands/clipboard_commands.h"
 
+#include "commands/file_messages.h"
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
 #include "tools/picture_placement.h"
@@ -66,7 +67,13 @@ void paste(MainContext& context) {
   CanvasSession& session = context.session;
   Clipboard& clipboard = context.services.clipboard;
   if (clipboard.hasBitmap()) {
-    const Picture picture = clipboard.picture();
+    // A picture that is refused leaves nothing waiting: the reason is told, the canvas unchanged.
+    const PictureLoad load = clipboard.picture();
+    if (!load.ok()) {
+      context.services.messageBox.warn(couldNotPasteMessage(load.error));
+      return;
+    }
+    const Picture& picture = load.picture;
     if (picture.isEmpty()) return;
     // The outline of a picture already waiting is taken off before the new picture replaces it;
     // a waiting text gives way altogether, as the two would share one place.

@@ -14,6 +14,10 @@ inline QString couldNotSaveMessage(const QString& path, const QString& reason) {
   return QStringLiteral("Velmora could not save \"%1\".\n\n%2").arg(path, reason);
 }
 
+inline QString couldNotPasteMessage(const QString& reason) {
+  return QStringLiteral("Velmora could not paste the picture on the clipboard.\n\n%1").arg(reason);
+}
+
 inline QString couldNotPrintMessage(const QString& reason) {
   return QStringLiteral("Velmora could not print the picture.\n\n%1").arg(reason);
 }

@@ -47,7 +47,7 @@ QByteArray settingsText(const MainContext& context) {
 
 void writeSettingsFiles(const MainContext& context, const SettingsPaths& paths) {
   writeFileAtomically(paths.settingsFile, settingsText(context));
-  savePictureFile(context.surfaces.stampicon, paths.stampFile);
+  if (!context.state.stampFileKept) savePictureFile(context.surfaces.stampicon, paths.stampFile);
 }
 
 ExitOutcome runExit(MainContext& context, const SettingsPaths& paths, const std::function<bool()>& othersMayClose) {

@@ -17,7 +17,8 @@ enum class ExitOutcome { Stay, Quit };
 ExitOutcome runExit(MainContext& context, const SettingsPaths& paths = {},
                     const std::function<bool()>& othersMayClose = {});
 
-// Writes "velmora.ini" and "stamp.dat" whole or not at all; failures are skipped quietly.
+// Writes "velmora.ini" and "stamp.dat" whole or not at all; failures are skipped quietly. A
+// "stamp.dat" kept at start (see EditorState::stampFileKept) is left as it is.
 void writeSettingsFiles(const MainContext& context, const SettingsPaths& paths);
 
 }  // namespace velmora

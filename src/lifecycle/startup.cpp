@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include <QFileInfo>
+
 #include "commands/opened_picture.h"
 #include "commands/pen_width.h"
 #include "platform/pictures/picture_file.h"
@@ -118,8 +120,9 @@ void startUp(MainContext& context, const QString& commandLine, const SettingsPat
 
   applySettings(context, readSettingsFile(paths.settingsFile));
 
-  const PictureLoad stamp = loadPictureFile(paths.stampFile);
+  const PictureLoad stamp = loadPictureFile(paths.stampFile, kStampLimit);
   if (stamp.ok() && !stamp.picture.isEmpty()) surfaces.stampicon = stamp.picture;
+  state.stampFileKept = !stamp.ok() && QFileInfo::exists(paths.stampFile);
 
   loadCommandLinePicture(context, commandLine);
 }

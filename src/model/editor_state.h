@@ -28,6 +28,10 @@ struct EditorState {
   Settable<float> pointY;
   int fillMode = 1;  // 0 fills up to a border of leftColor, 1 the area of the colour found
   bool stampOnDrag = false;
+  // A "stamp.dat" that was there at start but could not be taken (over the stamp bound, or not a
+  // picture) is the user's file, not ours to replace with the built-in stamp at exit; a stamp
+  // chosen with OK is written over it as usual.
+  bool stampFileKept = false;
 };
 
 }  // namespace velmora

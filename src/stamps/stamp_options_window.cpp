@@ -107,7 +107,7 @@ void StampOptionsWindow::libraryLoaded() { unsetCursor(); }
 void StampOptionsWindow::loadFromPictureFile() {
   dialog_.filter = QStringLiteral("Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp");
   if (!dialog_.showOpen()) return;
-  const PictureLoad load = loadPictureFile(dialog_.fileName);
+  const PictureLoad load = loadPictureFile(dialog_.fileName, kStampLimit);
   if (!load.ok()) {
     main_.services.messageBox.warn(couldNotOpenMessage(dialog_.fileName, load.error));
     return;

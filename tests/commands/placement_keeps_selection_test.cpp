@@ -43,7 +43,7 @@ TEST(WaitingPlacement, LeavesTheMarkedSelectionWhereItIs) {
     canvasMove(f.context, {0, 0, 22, 3});
 
     copySelection(f.context);
-    const Picture copied = f.scripted.clipboard.picture();
+    const Picture copied = f.scripted.clipboard.picture().picture;
     ASSERT_EQ(copied.width(), kMarked.width());
     ASSERT_EQ(copied.height(), kMarked.height());
     DrawingSurface copy(copied.width(), copied.height());

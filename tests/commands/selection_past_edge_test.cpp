@@ -135,7 +135,7 @@ TEST(SelectionPastTheEdge, CopyTakesTheWholeRectangleWhiteBeyondThePicture) {
     SelectedFixture f(c);
     copySelection(f.context);
     ASSERT_TRUE(f.scripted.clipboard.hasBitmap());
-    const Picture copied = f.scripted.clipboard.picture();
+    const Picture copied = f.scripted.clipboard.picture().picture;
     EXPECT_EQ(testing::rowsOf(*copied.pixels(), legend()), c.copied);
     EXPECT_EQ(f.mirrorRows(), kPicture);
   }

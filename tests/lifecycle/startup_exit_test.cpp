@@ -16,6 +16,7 @@
 #include "lifecycle/startup.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
+#include "stamps/stamp_choice.h"
 #include "tools/text_placement.h"
 #include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
@@ -273,6 +274,27 @@ TEST_F(StartupExit, StampFileRoundTripsAndAMissingOneKeepsTheBuiltInStamp) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       ASSERT_EQ(second.surfaces.stampicon.pixels()->row(y)[x], builtIn.pixels()->row(y)[x]) << x << "," << y;
+}
+
+// A "stamp.dat" over the stamp bound leaves the built-in stamp, quietly, and Exit leaves the
+// user's file as it is rather than writing a huge stamp or the built-in one over it; a stamp
+// chosen with OK is written as usual.
+TEST_F(StartupExit, AStampFileOverTheBoundKeepsTheBuiltInStampAndIsNotWrittenOver) {
+  ASSERT_TRUE(saveBitmapFile(testing::plainPicture(1025, 3, kBlue), path("stamp.dat")).ok());
+  const QByteArray usersFile = readFile("stamp.dat");
+  MainFixture f;
+  const Picture builtIn = f.surfaces.stampicon;
+  startUp(f.context, QString(), paths());
+  EXPECT_TRUE(testing::samePixels(f.surfaces.stampicon, builtIn));
+  EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+
+  writeSettingsFiles(f.context, paths());
+  EXPECT_EQ(readFile("stamp.dat"), usersFile);
+
+  applyStampChoice(f.context, testing::plainPicture(5, 4, kRed), false);
+  writeSettingsFiles(f.context, paths());
+  const PictureLoad written = loadPictureFile(path("stamp.dat"));
+  EXPECT_TRUE(testing::samePixels(written.picture, testing::plainPicture(5, 4, kRed)));
 }
 
 TEST_F(StartupExit, ExitLosesNothingWithoutTheUsersSay) {

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QAction>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -101,6 +102,24 @@ TEST_F(ClipboardExchange, APictureFromAnotherProgramIsPastedAndPlaced) {
     for (int x = 0; x < 7; ++x)
       ASSERT_EQ(mirror.readPoint(12 + x, 9 + y), colourFromPixel(image.pixel(x, y))) << x << "," << y;
   EXPECT_TRUE(testing::samePixels(form.context().surfaces.canvas.image(), mirror.image()));
+}
+
+// A small file of a picture over the limit is refused from its head with the loader's reason,
+// before any pixel is made, and nothing waits to be placed.
+TEST_F(ClipboardExchange, APictureOverTheLimitFromAnotherProgramIsRefusedWithAMessage) {
+  QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x61\xa8\0\0\x4e\x20\x08\0\0\0\0\0\0\0\0", 33);
+  const QString path = dir.filePath(QStringLiteral("huge.png"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+  }
+  xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), path});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desktopClipboard.hasBitmap(); }, kTimeoutMs));
+  action("mnupaste")->trigger();
+  ASSERT_EQ(scripted.messageBox.warnings.size(), 1u);
+  EXPECT_TRUE(scripted.messageBox.warnings[0].contains(QStringLiteral("25000 x 20000 pixels")));
+  EXPECT_FALSE(form.context().session.pastePending);
 }
 
 // No change notice comes for what was on the clipboard before a window was made.

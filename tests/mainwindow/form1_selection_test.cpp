@@ -137,7 +137,7 @@ TEST_F(Form1Selection, ARectangleDraggedEitherWayIsCopiedCutFlippedAndInvertedAl
 
       ASSERT_EQ(scripted.clipboard.hasBitmap(), c.copies);
       if (c.copies) {
-        const Picture copied = scripted.clipboard.picture();
+        const Picture copied = scripted.clipboard.picture().picture;
         ASSERT_EQ(copied.width(), W);
         ASSERT_EQ(copied.height(), H);
         for (int y = 0; y < H; ++y)
@@ -296,7 +296,7 @@ TEST_F(Form1Selection, CopyAndCutShortcutsFollowTheSelectionAtOnce) {
   EXPECT_TRUE(action("mnucut")->isEnabled());
   QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
   ASSERT_TRUE(scripted.clipboard.hasBitmap());
-  EXPECT_EQ(scripted.clipboard.picture().width(), kSelection.width());
+  EXPECT_EQ(scripted.clipboard.picture().picture.width(), kSelection.width());
   // The clipboard changed: Paste is offered without opening the menu.
   EXPECT_TRUE(action("mnupaste")->isEnabled());
 

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
@@ -149,6 +150,41 @@ TEST_F(StampOptions, LoadFromPictureTakesTheFileAsItIsAndTellsWhyAFileFails) {
   state.currentTool = ToolCode::Stamp;
   canvasPress(context(), {1, 0, 0, 0});
   EXPECT_EQ(context().surfaces.mirror.readPoint(149, 119), testing::patternColour(149, 119));
+}
+
+// A stamp may be at most 1024 x 1024: a larger picture is refused, from its head where the head
+// tells the size (BMP, PNG) and once decoded where it does not (JPEG), and the preview stays.
+TEST_F(StampOptions, APictureOverTheStampBoundIsRefusedWithTheFileAndTheBound) {
+  const struct {
+    const char* name;
+    int width;
+    int height;
+    bool taken;
+  } cases[] = {
+      {"square.bmp", 1024, 1024, true}, {"wide.bmp", 1025, 1, false}, {"tall.png", 1, 1025, false},
+      {"wide.jpg", 1025, 2, false},     {"tall.jpg", 3, 1024, true},
+  };
+  openOptions();
+  for (const auto& c : cases) {
+    const QString file = dir.filePath(QString::fromLatin1(c.name));
+    QImage image(c.width, c.height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(file)) << c.name;
+    const Picture before = preview()->picture();
+    scripted.messageBox.warnings.clear();
+    scripted.dialog.answers = {testing::DialogAnswer::file(file)};
+    click("Command3");
+    if (c.taken) {
+      EXPECT_TRUE(scripted.messageBox.warnings.empty()) << c.name;
+      EXPECT_EQ(preview()->picture().width(), c.width) << c.name;
+      continue;
+    }
+    ASSERT_EQ(scripted.messageBox.warnings.size(), 1u) << c.name;
+    EXPECT_TRUE(scripted.messageBox.warnings[0].contains(file)) << c.name;
+    EXPECT_TRUE(scripted.messageBox.warnings[0].contains(QStringLiteral("stamps of up to 1024 x 1024 pixels")))
+        << scripted.messageBox.warnings[0].toStdString();
+    EXPECT_TRUE(testing::samePixels(preview()->picture(), before)) << c.name;
+  }
 }
 
 TEST_F(StampOptions, TheStampAndTheDragOptionOutliveExitAndStart) {

@@ -127,8 +127,8 @@ void FakeClipboard::tellChanged() const {
   if (changed_) changed_();
 }
 
-Picture FakeClipboard::picture() const {
-  return picture_.isIcon() ? bitmapFromImage(imageView(picture_)) : picture_;
+PictureLoad FakeClipboard::picture() const {
+  return {picture_.isIcon() ? bitmapFromImage(imageView(picture_)) : picture_, {}};
 }
 
 void RecordingPrinter::paintPicture(const Picture& picture, int x, int y) {

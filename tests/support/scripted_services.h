@@ -103,7 +103,7 @@ class FakeClipboard final : public Clipboard {
   bool hasText() const override { return text_.has_value(); }
   bool hasBitmap() const override { return !picture_.isEmpty(); }
   // As from the desktop's clipboard: always a bitmap, an icon's transparency dropped.
-  Picture picture() const override;
+  PictureLoad picture() const override;
   QString text() const override { return text_.value_or(QString()); }
   void setChangeHandler(std::function<void()> changed) override { changed_ = std::move(changed); }
 

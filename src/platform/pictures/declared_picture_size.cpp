@@ -23,12 +23,12 @@ std::optional<DeclaredSize> declaredPictureSize(std::span<const std::uint8_t> by
   }
 }
 
-QString declaredSizeProblem(std::span<const std::uint8_t> bytes) {
+QString declaredSizeProblem(std::span<const std::uint8_t> bytes, const PictureLimit& limit) {
   const auto declared = declaredPictureSize(bytes);
-  if (!declared || declared->width == 0 || declared->height == 0 || fitsPictureLimit(declared->width, declared->height)) {
+  if (!declared || declared->width == 0 || declared->height == 0 || limit.fits(declared->width, declared->height)) {
     return {};
   }
-  return pictureTooLargeReason(declared->width, declared->height);
+  return pictureTooLargeReason(declared->width, declared->height, limit);
 }
 
 }  // namespace velmora

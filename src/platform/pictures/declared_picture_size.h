@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/pictures/picture_limits.h"
+
 namespace velmora {
 
 struct DeclaredSize {
@@ -20,6 +22,6 @@ std::optional<DeclaredSize> declaredPictureSize(std::span<const std::uint8_t> by
 
 // The reason to refuse a picture whose announced size is over the limit, or an empty string.
 // A side of 0 is damage, not size, and is left for the decoder to tell.
-QString declaredSizeProblem(std::span<const std::uint8_t> bytes);
+QString declaredSizeProblem(std::span<const std::uint8_t> bytes, const PictureLimit& limit = kPictureLimit);
 
 }  // namespace velmora

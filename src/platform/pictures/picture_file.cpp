@@ -71,27 +71,34 @@ FileResult writtenOrWhyNot(const FileResult& result) {
   return FileResult::failure(QStringLiteral("The file could not be written (%1).").arg(result.error));
 }
 
+PictureLoad withinLimit(PictureLoad load, const PictureLimit& limit) {
+  const Picture& picture = load.picture;
+  if (picture.isEmpty() || limit.fits(picture.width(), picture.height())) return load;
+  return {{}, pictureTooLargeReason(picture.width(), picture.height(), limit)};
+}
+
 FileResult nothingToSave() { return FileResult::failure(QStringLiteral("There is no picture to save.")); }
 
 }  // namespace
 
-PictureLoad loadPictureFile(const QString& path) {
+PictureLoad loadPictureFile(const QString& path, const PictureLimit& limit) {
   if (path.isEmpty()) return {};
   QString error;
   FileBytes file = FileBytes::open(path, error, pictureHeadProblem);
   if (!error.isEmpty()) return {{}, error};
-  if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return std::move(*plain);
+  if (QString problem = pictureHeadProblem(file.head(), limit); !problem.isEmpty()) return {{}, problem};
+  if (std::optional<PictureLoad> plain = readPlainBitmap(file)) return withinLimit(std::move(*plain), limit);
   // Qt's GIF reader takes the file as it decodes and stops where the data goes wrong: the
   // file is not read whole first.
   if (pictureFileKind(file.head()) == PictureFileKind::Gif) {
-    return readGif(file.head(), file.fileSize(), [&] { return readWithQt(file.device(), "gif"); });
+    return withinLimit(readGif(file.head(), file.fileSize(), [&] { return readWithQt(file.device(), "gif"); }), limit);
   }
   FileStream stream(file);
   if (std::optional<PictureLoad> streamed = readStreamed(pictureFileKind(file.head()), stream)) {
-    return std::move(*streamed);
+    return withinLimit(std::move(*streamed), limit);
   }
   if (!file.readRest(error)) return {{}, error};
-  return decodeBytes(file.bytes());
+  return withinLimit(decodeBytes(file.bytes()), limit);
 }
 
 PictureLoad decodePicture(const QByteArray& bytes) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/pictures/file_result.h"
+#include "platform/pictures/picture_limits.h"
 #include "platform/raster/picture.h"
 
 namespace velmora {
@@ -16,8 +17,9 @@ struct PictureLoad {
 
 // Reads a BMP, ICO, PNG or JPEG (told apart by content) with our own decoders and the PNG and
 // JPEG libraries, or a GIF through Qt's reader. An empty name gives an empty picture. Pictures
-// over the size limit are refused before any pixel is allocated.
-PictureLoad loadPictureFile(const QString& path);
+// over the size limit are refused before any pixel is allocated. A smaller `limit` is judged
+// from the file's head where the head tells the size, and on the decoded picture otherwise.
+PictureLoad loadPictureFile(const QString& path, const PictureLimit& limit = kPictureLimit);
 PictureLoad decodePicture(const QByteArray& bytes);
 
 // Writes the picture as an uncompressed 24-bit BMP, whatever the name says.

@@ -15,4 +15,11 @@ QString pictureHeadProblem(std::span<const std::uint8_t> head) {
   return declaredSizeProblem(head);
 }
 
+QString pictureHeadProblem(std::span<const std::uint8_t> head, const PictureLimit& limit) {
+  if (QString problem = pictureHeadProblem(head); !problem.isEmpty()) return problem;
+  if (pictureFileKind(head) != PictureFileKind::Bmp) return declaredSizeProblem(head, limit);
+  const DibHeader bmp = readBmpHeader(ByteReader(head)).header;
+  return limit.fits(bmp.width, bmp.height) ? QString() : pictureTooLargeReason(bmp.width, bmp.height, limit);
+}
+
 }  // namespace velmora

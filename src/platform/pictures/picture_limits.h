@@ -27,9 +27,24 @@ constexpr bool dataCanCover(std::int64_t width, std::int64_t height, std::uint64
   return pixels <= kPixelsAnyFileMayCost || pixels <= pixelsPerByte * dataBytes;
 }
 
-constexpr bool fitsPictureLimit(std::int64_t width, std::int64_t height) {
-  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-         width * height <= kMaxPicturePixels;
-}
+// A bound on a picture's sides and on its pixel count.
+struct PictureLimit {
+  std::int64_t maxSide = 0;
+  std::int64_t maxPixels = 0;
+  // What the bound is for, as the refusal names it: "pictures" or "stamps".
+  const char* admits = "";
+
+  constexpr bool fits(std::int64_t width, std::int64_t height) const {
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+  }
+};
+
+constexpr PictureLimit kPictureLimit{kMaxPictureSide, kMaxPicturePixels, "pictures"};
+
+// A stamp is painted whole at every step of a drag and turned into the canvas pointer, so it is
+// kept to a size that can follow the mouse: a tenth of the general side at most.
+constexpr PictureLimit kStampLimit{1024, std::int64_t{1024} * 1024, "stamps"};
+
+constexpr bool fitsPictureLimit(std::int64_t width, std::int64_t height) { return kPictureLimit.fits(width, height); }
 
 }  // namespace velmora

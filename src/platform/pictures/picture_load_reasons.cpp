@@ -17,13 +17,22 @@ QString cutShortReason(std::uint64_t dataBytes, std::int64_t width, std::int64_t
                                .arg(height));
 }
 
-QString pictureTooLargeReason(std::int64_t width, std::int64_t height) {
-  return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora opens pictures of up to %3 million "
-                        "pixels and %4 pixels a side.")
+QString pictureTooLargeReason(std::int64_t width, std::int64_t height, const PictureLimit& limit) {
+  const QString admits = QString::fromLatin1(limit.admits);
+  if (limit.maxPixels >= limit.maxSide * limit.maxSide) {
+    return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora takes %3 of up to %4 x %4 pixels.")
+        .arg(width)
+        .arg(height)
+        .arg(admits)
+        .arg(limit.maxSide);
+  }
+  return QStringLiteral("The picture is too large: %1 x %2 pixels, where Velmora opens %3 of up to %4 million "
+                        "pixels and %5 pixels a side.")
       .arg(width)
       .arg(height)
-      .arg(kMaxPicturePixels / 1000000)
-      .arg(kMaxPictureSide);
+      .arg(admits)
+      .arg(limit.maxPixels / 1000000)
+      .arg(limit.maxSide);
 }
 
 }  // namespace velmora

@@ -1,24 +1,19 @@
 #include "platform/qt/qt_clipboard.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 
+#include "platform/qt/clipboard_picture.h"
 #include "platform/raster/picture_image.h"
 
 namespace velmora {
 namespace {
 
 const QMimeData* contents() { return QGuiApplication::clipboard()->mimeData(); }
-
-// The first image/* format on offer; programs that offer no platform image still name theirs.
-QString imageFormatOf(const QMimeData& data) {
-  for (const QString& format : data.formats()) {
-    if (format.startsWith(QLatin1String("image/"))) return format;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -30,8 +25,11 @@ void QtClipboard::setPicture(const Picture& picture) {
     clear();
     return;
   }
+  auto* data = new QMimeData;
   // A deep copy: the clipboard outlives the picture's pixels.
-  QGuiApplication::clipboard()->setImage(imageView(picture).copy());
+  data->setImageData(imageView(picture).copy());
+  markAsOwnPicture(*data);
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 bool QtClipboard::hasText() const {
@@ -39,22 +37,20 @@ bool QtClipboard::hasText() const {
   return data && data->hasText();
 }
 
+// Programs that offer no platform image still name their image types.
 bool QtClipboard::hasBitmap() const {
   const QMimeData* data = contents();
-  return data && (data->hasImage() || !imageFormatOf(*data).isEmpty());
+  if (!data) return false;
+  if (data->hasImage()) return true;
+  const QStringList formats = data->formats();
+  return std::any_of(formats.begin(), formats.end(),
+                     [](const QString& format) { return format.startsWith(QLatin1String("image/")); });
 }
 
-Picture QtClipboard::picture() const {
-  QImage image = QGuiApplication::clipboard()->image();
-  if (image.isNull()) {
-    if (const QMimeData* data = contents()) {
-      const QString format = imageFormatOf(*data);
-      if (!format.isEmpty()) image = QImage::fromData(data->data(format));
-    }
-  }
-  return bitmapFromImage(image);
+PictureLoad QtClipboard::picture() const {
+  const QMimeData* data = contents();
+  return data ? clipboardPicture(*data) : PictureLoad{};
 }
-
 QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
 
 void QtClipboard::setChangeHandler(std::function<void()> changed) {

@@ -13,7 +13,7 @@ class QtClipboard final : public Clipboard {
   void setPicture(const Picture& picture) override;
   bool hasText() const override;
   bool hasBitmap() const override;
-  Picture picture() const override;
+  PictureLoad picture() const override;
   QString text() const override;
   void setChangeHandler(std::function<void()> changed) override;
 

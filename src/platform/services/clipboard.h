@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/raster/picture.h"
+#include "platform/pictures/picture_file.h"
 
 namespace velmora {
 
@@ -15,7 +15,9 @@ class Clipboard {
   virtual void setPicture(const Picture& picture) = 0;  // put on as a bitmap
   virtual bool hasText() const = 0;
   virtual bool hasBitmap() const = 0;  // any image on the clipboard counts
-  virtual Picture picture() const = 0;
+  // Always a bitmap. A picture another program put there is read by the picture loader, with its
+  // size limit and its reasons: a refusal has an empty picture and the reason.
+  virtual PictureLoad picture() const = 0;
   virtual QString text() const = 0;
   // Runs `changed` whenever the contents change, by this program or another; an empty function
   // stops that.

@@ -34,7 +34,7 @@ TEST_F(QtClipboardTest, PictureComesBackWithTheSamePixels) {
   clipboard.setPicture(Picture::bitmap(pixels));
 
   EXPECT_TRUE(clipboard.hasBitmap());
-  const Picture back = clipboard.picture();
+  const Picture back = clipboard.picture().picture;
   ASSERT_EQ(back.kind(), Picture::Kind::Bitmap);
   ASSERT_EQ(back.width(), 3);
   ASSERT_EQ(back.height(), 2);
@@ -67,7 +67,7 @@ TEST_F(QtClipboardTest, AnImageOfferedOnlyAsAFileFormatCounts) {
   QGuiApplication::clipboard()->setMimeData(data);
 
   EXPECT_TRUE(clipboard.hasBitmap());
-  const Picture back = clipboard.picture();
+  const Picture back = clipboard.picture().picture;
   ASSERT_EQ(back.width(), 2);
   EXPECT_EQ(back.pixels()->row(0)[0], 0xFFFF0000u);
   EXPECT_EQ(back.pixels()->row(0)[1], 0xFF00FF00u);
