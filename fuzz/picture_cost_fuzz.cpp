@@ -4,7 +4,8 @@
 //
 // The pixels a file can hold are the fewer of those its head declares (where the head tells) and
 // 8256 for each byte it has: deflate yields at most 1032 bytes a byte, at one bit a pixel, the
-// densest of the formats we read. Opening it fails this target when
+// densest of the formats we read; any file may cost the small picture the loader allows whatever
+// its data (kPixelsAnyFileMayCost). Opening it fails this target when
 //  - the resident memory grows by more than 1.3 times those pixels at 4 bytes each, plus 32 MB,
 //  - the CPU time passes 0.25 s, plus 20 ns a byte of the file, plus 100 ns a pixel it holds.
 // So a tiny file declaring a huge picture must be refused or decoded at the cost of its data,
@@ -105,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(data), qint64(size));
   }
   const std::span<const std::uint8_t> bytes(data, size);
-  const std::int64_t held =
-      std::min({declaredPixels(bytes), std::int64_t(size) * kPixelsPerByte, kMaxPicturePixels});
+  // However little a file holds, the loader lets it cost a picture of kPixelsAnyFileMayCost.
+  const std::int64_t byData = std::max(std::int64_t(size) * kPixelsPerByte, std::int64_t(kPixelsAnyFileMayCost));
+  const std::int64_t held = std::min({declaredPixels(bytes), byData, kMaxPicturePixels});
 
   resetPeakMemory();
   const std::int64_t residentBefore = statusBytes("VmRSS");

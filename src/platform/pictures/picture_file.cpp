@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_file.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/pictures/atomic_file.h"
@@ -52,6 +53,9 @@ std::optional<PictureLoad> readStreamed(PictureFileKind kind, PictureStream& str
 
 PictureLoad decodeBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {{}, QStringLiteral("The file is empty.")};
+  // Judged from the same head as a file, first, so that bytes and file get the same verdict.
+  const auto head = bytes.first(std::min(bytes.size(), FileBytes::kHeadBytes));
+  if (QString problem = pictureHeadProblem(head); !problem.isEmpty()) return {{}, std::move(problem)};
   const PictureFileKind kind = pictureFileKind(bytes);
   BytesStream stream(bytes);
   if (std::optional<PictureLoad> streamed = readStreamed(kind, stream)) return std::move(*streamed);
