@@ -12,6 +12,10 @@ constexpr std::size_t kReadSize = 64 * 1024;
 
 }  // namespace
 
+std::span<const std::uint8_t> BytesStream::start() const {
+  return bytes_.first(std::min(bytes_.size(), FileBytes::kHeadBytes));
+}
+
 std::span<const std::uint8_t> BytesStream::next(std::size_t most) {
   const std::span<const std::uint8_t> part = bytes_.subspan(position_, std::min(most, bytes_.size() - position_));
   position_ += part.size();

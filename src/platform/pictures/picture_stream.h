@@ -17,7 +17,8 @@ class PictureStream {
   virtual ~PictureStream() = default;
   // How many bytes the stream holds from its start.
   virtual std::uint64_t size() const = 0;
-  // The first bytes, already in memory: all of them, or a head to judge the data by.
+  // The first bytes, already in memory, to judge the data by: as many as a file's head holds,
+  // so that a picture handed over whole and the same picture in a file are judged alike.
   virtual std::span<const std::uint8_t> start() const = 0;
   // The next bytes, at most `most` of them; empty at the end, or after a read error (error()).
   // They stay valid until the next call.
@@ -34,7 +35,7 @@ class BytesStream final : public PictureStream {
  public:
   explicit BytesStream(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::uint64_t size() const override { return bytes_.size(); }
-  std::span<const std::uint8_t> start() const override { return bytes_; }
+  std::span<const std::uint8_t> start() const override;
   std::span<const std::uint8_t> next(std::size_t most) override;
 
  private:
