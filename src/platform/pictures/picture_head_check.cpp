@@ -19,6 +19,8 @@ QString pictureHeadProblem(std::span<const std::uint8_t> head, const PictureLimi
   if (QString problem = pictureHeadProblem(head); !problem.isEmpty()) return problem;
   if (pictureFileKind(head) != PictureFileKind::Bmp) return declaredSizeProblem(head, limit);
   const DibHeader bmp = readBmpHeader(ByteReader(head)).header;
+  // A bitmap that carries a whole PNG or JPEG is measured by that picture, as the decoder does.
+  if (bmp.compression == DibCompression::Jpeg || bmp.compression == DibCompression::Png) return {};
   return limit.fits(bmp.width, bmp.height) ? QString() : pictureTooLargeReason(bmp.width, bmp.height, limit);
 }
 
