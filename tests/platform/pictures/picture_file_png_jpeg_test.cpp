@@ -69,10 +69,10 @@ void expectAsQtReadsIt(const QByteArray& bytes) {
 }
 
 TEST(PictureFilePngJpeg, EveryKindOfPngOpensWithThePixelsQtGaveIt) {
-  using test::PngSpec;
+  using test::PngLayout;
   const struct {
     const char* what;
-    PngSpec spec;
+    PngLayout layout;
   } cases[] = {
       {"grey 1-bit", {37, 11, PNG_COLOR_TYPE_GRAY, 1}},
       {"grey 2-bit", {37, 11, PNG_COLOR_TYPE_GRAY, 2}},
@@ -96,15 +96,15 @@ TEST(PictureFilePngJpeg, EveryKindOfPngOpensWithThePixelsQtGaveIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    expectAsQtReadsIt(test::pngBytes(c.spec));
+    expectAsQtReadsIt(test::pngBytes(c.layout));
   }
 }
 
 // An icon's PNG entries keep their transparency: pixels of at least half alpha stay, the
 // others become transparent.
 TEST(PictureFilePngJpeg, PngEntriesOfAnIconKeepTheTransparencyQtGaveThem) {
-  using test::PngSpec;
-  const PngSpec specs[] = {
+  using test::PngLayout;
+  const PngLayout layouts[] = {
       {16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8},
       {16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 16, true},
       {16, 16, PNG_COLOR_TYPE_PALETTE, 8, false, true},
@@ -112,9 +112,9 @@ TEST(PictureFilePngJpeg, PngEntriesOfAnIconKeepTheTransparencyQtGaveThem) {
       {16, 16, PNG_COLOR_TYPE_GRAY, 8, false, true},
       {16, 16, PNG_COLOR_TYPE_RGB, 8},
   };
-  for (const PngSpec& spec : specs) {
-    SCOPED_TRACE(spec.colourType * 100 + spec.bitDepth);
-    const QByteArray png = test::pngBytes(spec);
+  for (const PngLayout& layout : layouts) {
+    SCOPED_TRACE(layout.colourType * 100 + layout.bitDepth);
+    const QByteArray png = test::pngBytes(layout);
     const PictureLoad load = decodePicture(test::icoFile({{16, 16, png}}));
     ASSERT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_EQ(load.picture.kind(), Picture::Kind::Icon);
@@ -123,10 +123,10 @@ TEST(PictureFilePngJpeg, PngEntriesOfAnIconKeepTheTransparencyQtGaveThem) {
 }
 
 TEST(PictureFilePngJpeg, EveryKindOfJpegOpensWithThePixelsQtGaveIt) {
-  using test::JpegSpec;
+  using test::JpegLayout;
   const struct {
     const char* what;
-    JpegSpec spec;
+    JpegLayout layout;
   } cases[] = {
       {"4:4:4", {61, 37, 3, 1, 1}},
       {"4:2:0", {61, 37, 3, 2, 2}},
@@ -139,7 +139,7 @@ TEST(PictureFilePngJpeg, EveryKindOfJpegOpensWithThePixelsQtGaveIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    expectAsQtReadsIt(test::jpegBytes(c.spec));
+    expectAsQtReadsIt(test::jpegBytes(c.layout));
   }
 }
 

@@ -10,7 +10,7 @@
 // coding, recorded orientations.
 namespace velmora::test {
 
-struct PngSpec {
+struct PngLayout {
   int width = 1;
   int height = 1;
   int colourType = 2;  // PNG_COLOR_TYPE_*
@@ -20,9 +20,9 @@ struct PngSpec {
   int compression = 6;
   bool zeros = false;  // every sample 0 rather than a pattern
 };
-QByteArray pngBytes(const PngSpec& spec);
+QByteArray pngBytes(const PngLayout& layout);
 
-struct JpegSpec {
+struct JpegLayout {
   int width = 1;
   int height = 1;
   int components = 3;  // 1 grey, 3 YCbCr, 4 CMYK
@@ -32,6 +32,6 @@ struct JpegSpec {
   bool arithmetic = false;
   int orientation = 0;  // recorded in an Exif block when not 0
 };
-QByteArray jpegBytes(const JpegSpec& spec);
+QByteArray jpegBytes(const JpegLayout& layout);
 
 }  // namespace velmora::test
