@@ -6,7 +6,8 @@
 // 8256 for each byte it has: deflate yields at most 1032 bytes a byte, at one bit a pixel, the
 // densest of the formats we read; any file may cost the small picture the loader allows whatever
 // its data (kPixelsAnyFileMayCost). Opening it fails this target when
-//  - the resident memory grows by more than 1.3 times those pixels at 4 bytes each, plus 32 MB,
+//  - the resident memory grows by more than 1.3 times those pixels at 4 bytes each, plus 32 MB
+//    (a GIF, 2.3 times: Qt's reader makes the whole picture before it is copied into our bands),
 //  - the CPU time passes 0.25 s, plus 20 ns a byte of the file, plus 100 ns a pixel it holds.
 // So a tiny file declaring a huge picture must be refused or decoded at the cost of its data,
 // a long file with a small picture must not be read whole, and a lawful large picture may
@@ -37,6 +38,7 @@ namespace {
 
 constexpr std::int64_t kPixelsPerByte = 8256;
 constexpr double kMemoryPerPixel = 1.3 * 4;
+constexpr double kMemoryPerPixelReadByQt = 2.3 * 4;
 constexpr std::int64_t kMemorySlack = std::int64_t{32} << 20;
 constexpr double kSecondsSlack = 0.25;
 constexpr double kSecondsPerByte = 20e-9;
@@ -117,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double seconds = cpuSeconds() - started;
   const std::int64_t grown = statusBytes("VmHWM") - residentBefore;
 
-  const double memoryBound = double(kMemorySlack) + kMemoryPerPixel * double(held);
+  const bool readByQt = pictureFileKind(bytes) == PictureFileKind::Gif;
+  const double memoryBound = double(kMemorySlack) + (readByQt ? kMemoryPerPixelReadByQt : kMemoryPerPixel) * double(held);
   if (double(grown) > memoryBound) fail("memory grown (MB)", double(grown) / (1 << 20), memoryBound / (1 << 20));
   const double timeBound = kSecondsSlack + kSecondsPerByte * double(size) + kSecondsPerPixel * double(held);
   if (seconds > timeBound) fail("CPU time (s)", seconds, timeBound);

@@ -8,15 +8,31 @@
 namespace velmora {
 namespace {
 
+// Rows in a format of their own are converted a strip at a time, so that such a picture costs a
+// strip more than itself, not a second whole picture.
+constexpr int kStripRows = 64;
+
+bool holdsOurPixels(const QImage& image) {
+  return image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+}
+
 std::shared_ptr<PixelBuffer> copyPixels(const QImage& image, bool keepTransparency) {
-  const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-  auto pixels = PixelBuffer::create(source.width(), source.height());
-  for (int y = 0; y < source.height(); ++y) {
-    const auto* from = reinterpret_cast<const Pixel*>(source.constScanLine(y));
-    Pixel* to = pixels->writableRow(y);
-    for (int x = 0; x < source.width(); ++x) {
-      const Pixel p = from[x];
-      to[x] = keepTransparency && (p >> 24) < 0x80 ? 0u : (p | kOpaque);
+  auto pixels = PixelBuffer::create(image.width(), image.height());
+  // Qt keeps 0xff in the alpha byte of an RGB32 pixel; the check below holds either way.
+  const bool opaque = !keepTransparency || image.format() == QImage::Format_RGB32;
+  for (int top = 0; top < image.height(); top += kStripRows) {
+    const int rows = std::min(kStripRows, image.height() - top);
+    const QImage strip = holdsOurPixels(image)
+                             ? image
+                             : image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+    const int stripTop = holdsOurPixels(image) ? top : 0;
+    for (int y = 0; y < rows; ++y) {
+      const auto* from = reinterpret_cast<const Pixel*>(strip.constScanLine(stripTop + y));
+      Pixel* to = pixels->writableRow(top + y);
+      for (int x = 0; x < image.width(); ++x) {
+        const Pixel p = from[x];
+        to[x] = !opaque && (p >> 24) < 0x80 ? 0u : (p | kOpaque);
+      }
     }
   }
   return pixels;

@@ -43,5 +43,33 @@ TEST(PictureImageDrawing, ShowsBandsStillComingInParts) {
   }
 }
 
+// A picture Qt hands over in another pixel format comes over a strip at a time; every row, the
+// last short strip's too, must land where it belongs, with transparency kept only for icons.
+TEST(PictureImageCopy, EveryFormatArrivesRowForRow) {
+  constexpr int kWidth = 7, kHeight = 150;
+  QImage source(kWidth, kHeight, QImage::Format_ARGB32);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool clear = (x + y) % 5 == 0;
+      source.setPixel(x, y, clear ? 0x00000000u : 0xff000000u | QRgb(y << 16 | x << 8 | (x * y) % 256));
+    }
+  }
+  for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB888, QImage::Format_RGBA64, QImage::Format_Indexed8}) {
+    const QImage image = source.convertToFormat(format);
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
+    const Picture bitmap = bitmapFromImage(image);
+    const Picture icon = iconFromImage(image);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Pixel p = expected.pixel(x, y);
+        const bool transparent = (p >> 24) < 0x80;
+        ASSERT_EQ(bitmap.pixels()->row(y)[x], p | kOpaque) << format << " at " << x << ", " << y;
+        ASSERT_EQ(icon.pixels()->row(y)[x], transparent ? 0u : (p | kOpaque)) << format << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
