@@ -27,7 +27,7 @@ FLOORS = {
     "stamps": (("commands",), True),
     "iconedit": (("commands", "widgets"), True),
     "mainwindow": (("lifecycle", "options", "stamps", "iconedit", "widgets"), True),
-    "desktop": ((), False),
+    "desktop": (("platform/raster",), False),
     "app": (("mainwindow", "platform/qt", "desktop"), True),
 }
 

@@ -61,9 +61,10 @@ void toolBarClick(MainContext& context, int button) {
   context.surfaces.canvas.setLineStyle(LineStyle::Solid);
   takeUndoSnapshot(context.surfaces);
   context.controls.markerVisible = false;
-  context.state.currentTool = toolForButton(button);
+  context.state.currentTool = toolButtons()[std::size_t(button - 1)].code;
   const ChosenPointer pointer = currentTool(context.state).chosen(context);
-  for (int i = 0; i < kToolButtonCount; ++i) context.controls.toolButtonDown[i] = i == button - 1;
+  context.controls.toolButtonDown.reset();
+  context.controls.toolButtonDown.set(std::size_t(button - 1));
 
   pointers.setApplicationPointer(PointerShape::Default);
   if (pointer == ChosenPointer::Crosshair) pointers.setCanvasPointer(PointerShape::Cross);

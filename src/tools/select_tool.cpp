@@ -4,6 +4,7 @@
 #include "tools/select_outline.h"
 #include "tools/pending_outlines.h"
 #include "tools/tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -55,5 +56,10 @@ class SelectTool final : public Tool {
 }  // namespace
 
 const Tool& selectTool() { return theTool<SelectTool>(); }
+
+void drawSelectImage(Sketch& s) {
+  s.pen(kImageInk, 1, SketchStroke::Dotted);
+  s.rect({1.5, 2.5, 12, 10});
+}
 
 }  // namespace velmora
