@@ -1,6 +1,6 @@
 // Text (code 9): the press asks for a text, whose outline then follows the pointer until the
-// next press places it (tools/text_placement.h).
-#include "tools/text_placement.h"
+// next press places it (tools/canvas_overlays.h).
+#include "tools/canvas_overlays.h"
 #include "tools/tool_image.h"
 
 namespace velmora {
