@@ -82,12 +82,12 @@ def include_faults(src, widget_names):
                 continue
             bracket, name = match.groups()
             where = f"src/{path.relative_to(src).as_posix()}:{number}: {floor}"
-            if bracket == '"':
-                target = floor_of(pathlib.PurePosixPath(name))
-                if target is not None and target not in seen:
-                    faults.append(f"{where} includes \"{name}\" from {target}, which is not below it")
-            elif not sees_widgets and (name.split("/")[0] in WIDGET_MODULES or name in widget_names):
-                faults.append(f"{where} includes <{name}>, a Qt Widgets header, below the window floors")
+            shown = f"<{name}>" if bracket == "<" else f'"{name}"'
+            target = floor_of(pathlib.PurePosixPath(name)) if bracket == '"' else None
+            if target is not None and target not in seen:
+                faults.append(f"{where} includes {shown} from {target}, which is not below it")
+            if not sees_widgets and (name.split("/")[0] in WIDGET_MODULES or name in widget_names):
+                faults.append(f"{where} includes {shown}, a Qt Widgets header, below the window floors")
     return faults
 
 
