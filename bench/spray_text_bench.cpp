@@ -7,7 +7,7 @@
 #include "platform/raster/pixel_format.h"
 #include "support/main_records.h"
 #include "support/memcpy_baseline.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/tool_table.h"
 
 namespace velmora::bench {
@@ -43,7 +43,7 @@ void BM_TextOutlineMove(benchmark::State& state) {
   beginTextPlacement(records.context, QStringLiteral("The quick brown fox jumps over lazy cats"));
   const CanvasPoint spots[] = {{float(width / 2 - 300), 400}, {float(width / 2 - 280), 430}};
   int turn = 0;
-  for (auto _ : state) moveTextOutline(records.context, spots[turn++ & 1]);
+  for (auto _ : state) movePlacementOutline(records.context, spots[turn++ & 1]);
 }
 BENCHMARK(BM_TextOutlineMove)->ArgNames({"w", "h"})->Args({1000, 1000})->Args({24000, 18000})->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "commands/new_picture_size.h"
 #include "model/canvas_size.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ bool attributesOk(MainContext& context, const AttributesFields& fields) {
   // The mirror keeps its pixels and the canvas shows the mirror, as its repaint would; sharing
   // the mirror's pixels costs nothing until the canvas is drawn on.
   MainSurfaces& surfaces = context.surfaces;
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   surfaces.mirror.resize(size->width, size->height);
   setCanvasPicture(context, surfaces.mirror.image());
   adoptNewPictureSize(context);

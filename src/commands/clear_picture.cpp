@@ -2,17 +2,17 @@
 
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
-#include "tools/picture_replaced.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 
 void clearPicture(MainContext& context) {
   takeUndoSnapshot(context.surfaces);
+  // Ended, it keeps the select tool's next press from bringing the cleared picture back.
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   const Picture empty;
   context.surfaces.mirror.setPicture(empty);
   setCanvasPicture(context, empty);
-  // Otherwise the select tool's next press would bring the cleared picture back.
-  canvasPictureReplaced(context);
 }
 
 }  // namespace velmora

@@ -38,23 +38,14 @@ void chooseColour(MainContext& context, ColourSlot slot) {
   dialog.colour = presentColour(context, slot);
   if (!dialog.showColour()) return;
   const Colour colour = dialog.colour;
-  switch (slot) {
-    case ColourSlot::Fill:
-      onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFillColour(colour); });
-      context.controls.fillSwatch = colour;
-      break;
-    case ColourSlot::Left:
-      setButtonColour(context.state, context.controls, slot, colour);
-      onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setPenColour(colour); });
-      break;
-    case ColourSlot::Right:
-    case ColourSlot::ShiftLeft:
-    case ColourSlot::ShiftRight:
-      setButtonColour(context.state, context.controls, slot, colour);
-      break;
-    case ColourSlot::None:
-      break;
+  if (slot == ColourSlot::Fill) {
+    onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFillColour(colour); });
+    context.controls.fillSwatch = colour;
+    return;
   }
+  setButtonColour(context.state, context.controls, slot, colour);
+  if (slot == ColourSlot::Left)
+    onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setPenColour(colour); });
 }
 
 void showSwatchHelp(MainControls& controls, ColourSlot slot) { controls.help = swatchHelpText(slot); }

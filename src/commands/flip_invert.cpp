@@ -4,9 +4,7 @@
 
 #include "model/canvas_size.h"
 #include "model/selection_rect.h"
-#include "tools/select_outline.h"
-#include "tools/pending_outlines.h"
-#include "tools/picture_replaced.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 namespace {
@@ -17,10 +15,8 @@ PixelRect wholePicture(const DrawingSurface& surface) { return {0, 0, surface.wi
 
 void changeWholePicture(MainContext& context, RectChange change) {
   const PixelRect whole = wholePicture(context.surfaces.mirror);
-  // A waiting outline comes off first, or it would turn with the picture and stay there.
-  showPendingOutlines(context);
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { (surface.*change)(whole); });
-  canvasPictureReplaced(context);
 }
 
 // A rectangle that runs past the picture's edge changes as if the picture went on in white beyond
@@ -51,7 +47,6 @@ void changeSelection(MainContext& context, RectChange change) {
   }
   const PixelRect rect = selectionRect(context.session);
   onCanvasThenMirror(surfaces, [&](DrawingSurface& surface) { changeRect(surface, rect, change); });
-  canvasPictureReplaced(context);
 }
 
 void flip(MainContext& context, RectChange change) {
@@ -59,8 +54,8 @@ void flip(MainContext& context, RectChange change) {
     changeWholePicture(context, change);
     return;
   }
+  const OverlaysLifted lifted(context, CanvasChange::Selection);
   changeSelection(context, change);
-  drawSelectOutline(context);
 }
 
 }  // namespace
@@ -74,11 +69,11 @@ void invertImage(MainContext& context) {
   if (!context.session.selectionActive) {
     changeWholePicture(context, &DrawingSurface::invertRect);
   } else {
+    const OverlaysLifted lifted(context, CanvasChange::Selection);
     changeSelection(context, &DrawingSurface::invertRect);
-    // In invert mode, so the dotted rectangle inverts what it crosses.
+    // In invert mode, so the dotted rectangle drawn again inverts what it crosses.
     canvas.setLineStyle(LineStyle::Dotted);
     canvas.setDrawMode(DrawMode::Invert);
-    drawSelectOutline(context);
   }
   canvas.setDrawMode(DrawMode::Copy);
 }

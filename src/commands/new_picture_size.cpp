@@ -7,7 +7,6 @@
 #include "commands/box_numbers.h"
 #include "model/undo_snapshot.h"
 #include "platform/pictures/picture_limits.h"
-#include "tools/picture_replaced.h"
 
 namespace velmora {
 namespace {
@@ -69,7 +68,6 @@ std::optional<PictureSize> acceptedPictureSize(MainContext& context, const QStri
 void adoptNewPictureSize(MainContext& context) {
   context.session.baseScaleHeight = float(context.surfaces.canvas.height());
   context.session.baseScaleWidth = float(context.surfaces.canvas.width());
-  canvasPictureReplaced(context);
 }
 
 }  // namespace velmora

@@ -22,8 +22,7 @@ void takeSizeDialogSnapshot(MainContext& context);
 std::optional<PictureSize> acceptedPictureSize(MainContext& context, const QString& widthText,
                                                const QString& heightText);
 
-// The canvas's size, as it now is, becomes the zoom-1 size, and the current tool learns that
-// the picture changed; the outline of a text waiting to be placed shows on the new picture.
+// The canvas's size, as it now is, becomes the zoom-1 size.
 void adoptNewPictureSize(MainContext& context);
 
 }  // namespace velmora

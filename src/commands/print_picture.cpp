@@ -1,7 +1,7 @@
 #include "commands/print_picture.h"
 
 #include "commands/file_messages.h"
-#include "tools/pending_outlines.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 
@@ -10,15 +10,17 @@ void printPicture(MainContext& context) {
   if (!dialog.showPrinter()) return;
   Printer& printer = context.services.printer;
   DrawingSurface& canvas = context.surfaces.canvas;
-  for (int copy = 1; copy <= dialog.copies; ++copy) {
-    // Committing the mirror onto the canvas also takes any select rectangle or placement
-    // outline off the screen.
-    canvas.setPicture(context.surfaces.mirror.image());
-    printer.paintPicture(canvas.image(), 0, 0);
-    printer.newPage();
+  {
+    // A text or picture still waiting to be placed is not printed; it follows the pointer again
+    // from where it was. Committing the mirror onto the canvas takes the select rectangle off the
+    // screen.
+    const OverlaysLifted lifted(context, CanvasChange::View);
+    for (int copy = 1; copy <= dialog.copies; ++copy) {
+      canvas.setPicture(context.surfaces.mirror.image());
+      printer.paintPicture(canvas.image(), 0, 0);
+      printer.newPage();
+    }
   }
-  // A text or picture still waiting to be placed follows the pointer again from where it was.
-  showPendingOutlines(context);
   const FileResult sent = printer.endDocument();
   if (!sent.ok()) context.services.messageBox.warn(couldNotPrintMessage(sent.error));
 }

@@ -6,6 +6,7 @@
 #include "commands/box_numbers.h"
 #include "commands/new_picture_size.h"
 #include "model/canvas_size.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 namespace {
@@ -62,6 +63,7 @@ bool resizeOk(MainContext& context, ResizeFields& fields) {
   // short would leave a white column and row that grew with every resize. The mirror is drawn
   // once and the canvas shares its pixels, which it copies only when next drawn on.
   MainSurfaces& surfaces = context.surfaces;
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   surfaces.mirror.setScaledPicture(surfaces.mirror.image(), size->width, size->height);
   setCanvasPicture(context, surfaces.mirror.image());
   adoptNewPictureSize(context);

@@ -1,6 +1,6 @@
 #include "commands/text_options.h"
 
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 namespace {
@@ -16,9 +16,8 @@ void chooseTextFont(MainContext& context) {
   if (!dialog.showFont()) return;
   // A waiting text's outline measures the text in the canvas's font: it is taken away in the old
   // font and shown again in the new one.
-  showPendingTextOutline(context);
+  const OverlaysLifted lifted(context, CanvasChange::View);
   onCanvasThenMirror(context.surfaces, [&](DrawingSurface& surface) { surface.setFont(dialog.font); });
-  showPendingTextOutline(context);
 }
 
 void chooseFillStyle(MainContext& context, FillStyle style) {

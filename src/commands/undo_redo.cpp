@@ -3,7 +3,7 @@
 #include "commands/busy_pointer.h"
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
-#include "tools/picture_replaced.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 namespace {
@@ -14,13 +14,13 @@ namespace {
 void swapPictures(MainContext& context, Picture& keep, KeptScale& keepScale, const Picture& restore,
                   const KeptScale& restoreScale) {
   MainSurfaces& surfaces = context.surfaces;
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   const Picture restored = keptPicture(restore, restoreScale);
   if (restoreScale.isSet()) surfaces.lastEnlargement = Enlargement{restore, restored};
   keep = surfaces.mirror.image();
   keepScale = {};
   setPictureOnBothSurfaces(context, restored);
   keepEnlargementsSmall(surfaces);
-  canvasPictureReplaced(context);
 }
 
 }  // namespace

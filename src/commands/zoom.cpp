@@ -7,8 +7,7 @@
 #include "model/canvas_size.h"
 #include "model/undo_snapshot.h"
 #include "platform/pictures/picture_limits.h"
-#include "tools/picture_replaced.h"
-#include "tools/pending_outlines.h"
+#include "tools/canvas_overlays.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +34,7 @@ void zoom(MainContext& context, int factor) {
   // picture back exactly. The mirror is scaled once and the canvas shares its pixels, which it
   // copies only when next drawn on.
   MainSurfaces& surfaces = context.surfaces;
+  const OverlaysLifted lifted(context, CanvasChange::Picture);
   const Picture before = surfaces.mirror.image();
   surfaces.mirror.setScaledPicture(before, int(width), int(height));
   setCanvasPicture(context, surfaces.mirror.image());
@@ -42,15 +42,14 @@ void zoom(MainContext& context, int factor) {
   if (width * height > std::int64_t(before.width()) * before.height()) {
     surfaces.lastEnlargement = Enlargement{before, surfaces.mirror.image()};
   }
-  canvasPictureReplaced(context);
 }
 
 void repaintCanvas(MainContext& context) {
   const BusyPointer busy(context.services.pointers);
   // The mirror keeps what is drawn on it, so its image already is its whole picture. The canvas
   // shares its pixels and copies only the bands that a mark is next drawn on.
+  const OverlaysLifted lifted(context, CanvasChange::View);
   context.surfaces.canvas.setPicture(context.surfaces.mirror.image());
-  showPendingOutlines(context);
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "platform/raster/painted_image.h"
+
 namespace velmora {
 namespace {
 
@@ -89,16 +91,12 @@ void paintBrush(QPainter& p) {
 }  // namespace
 
 QImage appIconImage(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / kGrid, size / kGrid);
-  paintTile(painter);
-  paintSheet(painter);
-  paintBrush(painter);
-  painter.end();
-  return image;
+  return paintedImage(size, [size](QPainter& painter) {
+    painter.scale(size / kGrid, size / kGrid);
+    paintTile(painter);
+    paintSheet(painter);
+    paintBrush(painter);
+  });
 }
 
 QIcon appIcon() {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "platform/raster/painted_image.h"
 
 namespace velmora {
 namespace {
@@ -58,14 +58,6 @@ constexpr std::array<DrawImage, 4> kImages = {drawCurve, drawBinoculars, drawBuc
 
 }  // namespace
 
-QIcon iconToolImage(int button) {
-  QImage image(kImageSize, kImageSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  kImages[std::size_t(button - 1)](painter);
-  painter.end();
-  return QIcon(QPixmap::fromImage(image));
-}
+QIcon iconToolImage(int button) { return paintedIcon(kImageSize, kImages[std::size_t(button - 1)]); }
 
 }  // namespace velmora

@@ -5,18 +5,24 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "mainwindow/tool_bar_images.h"
+#include "platform/raster/sketch.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kToolImageSize = 16;
+
+}  // namespace
 
 ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Toolbar1"));
   setFixedSize(kToolButtonWidth, kToolButtonHeight * kToolButtonCount);
   for (int index = 1; index <= kToolButtonCount; ++index) {
+    const ToolButton& row = toolButtons()[std::size_t(index - 1)];
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("Toolbar1_%1").arg(index));
     button->setGeometry(0, kToolButtonHeight * (index - 1), kToolButtonWidth, kToolButtonHeight);
-    button->setIcon(toolBarImage(index));
+    button->setIcon(sketchIcon(kToolImageSize, row.image));
     button->setIconSize(QSize(kToolImageSize, kToolImageSize));
     // Checkable only for the sunken look; the handlers decide which one shows it.
     button->setCheckable(true);
@@ -26,7 +32,7 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
     connect(button, &QToolButton::clicked, this, [this, index] {
       if (onClick) onClick(index);
     });
-    buttons_[index - 1] = button;
+    buttons_.push_back(button);
   }
 }
 
@@ -49,8 +55,8 @@ void ToolBar::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ToolBar::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-void ToolBar::showPressed(const std::array<bool, kToolButtonCount>& down) {
-  for (int i = 0; i < kToolButtonCount; ++i) buttons_[i]->setChecked(down[i]);
+void ToolBar::showPressed(const std::bitset<kMostToolButtons>& down) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(down[i]);
 }
 
 }  // namespace velmora

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <array>
+#include <bitset>
 
 #include <QString>
 
-#include "model/tool_code.h"
 #include "platform/raster/colour.h"
 
 namespace velmora {
+
+// Room on the tool bar; the tool table holds the buttons there are.
+constexpr int kMostToolButtons = 32;
 
 struct ScrollBarState {
   int minimum = 1;
@@ -25,7 +27,7 @@ struct MainControls {
   bool cutEnabled = false;
   bool pasteEnabled = false;
 
-  std::array<bool, kToolButtonCount> toolButtonDown{true};  // button 1 (freehand) at start
+  std::bitset<kMostToolButtons> toolButtonDown{1};  // by index from 0; button 1 (freehand) at start
 
   bool markerVisible = false;  // Line2 / Line3, the cross at the multi-line point
   float markerX = 0;

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-// The value of currentTool. The codes do not follow the order of the tool-bar buttons.
+// The value of currentTool. The codes do not follow the order of the tool-bar buttons; a new
+// tool takes a number no other tool has in its row of the tool table.
 enum class ToolCode : std::int16_t {
   PickPoint = -1,  // "Select Point": presses set the multi-line point
   Freehand = 0,
@@ -20,16 +21,5 @@ enum class ToolCode : std::int16_t {
   Select = 10,
   Stamp = 11,
 };
-
-constexpr int kToolButtonCount = 11;
-
-// Tool-bar button n (1 = top) to its tool.
-constexpr ToolCode toolForButton(int button) {
-  constexpr ToolCode kTools[kToolButtonCount] = {
-      ToolCode::Freehand, ToolCode::Line,      ToolCode::Circle,    ToolCode::Spray,
-      ToolCode::RetrieveColour, ToolCode::Box, ToolCode::Text,      ToolCode::MultiLine,
-      ToolCode::FloodFill, ToolCode::Select,   ToolCode::Stamp};
-  return kTools[button - 1];
-}
 
 }  // namespace velmora

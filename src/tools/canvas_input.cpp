@@ -4,8 +4,7 @@
 #include "model/plain_decimal.h"
 #include "model/point_marker.h"
 #include "model/undo_snapshot.h"
-#include "tools/picture_placement.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/tool_table.h"
 
 namespace velmora {
@@ -61,9 +60,10 @@ void toolBarClick(MainContext& context, int button) {
   context.surfaces.canvas.setLineStyle(LineStyle::Solid);
   takeUndoSnapshot(context.surfaces);
   context.controls.markerVisible = false;
-  context.state.currentTool = toolForButton(button);
+  context.state.currentTool = toolButtons()[std::size_t(button - 1)].code;
   const ChosenPointer pointer = currentTool(context.state).chosen(context);
-  for (int i = 0; i < kToolButtonCount; ++i) context.controls.toolButtonDown[i] = i == button - 1;
+  context.controls.toolButtonDown.reset();
+  context.controls.toolButtonDown.set(std::size_t(button - 1));
 
   pointers.setApplicationPointer(PointerShape::Default);
   if (pointer == ChosenPointer::Crosshair) pointers.setCanvasPointer(PointerShape::Cross);
@@ -102,8 +102,7 @@ void canvasMove(MainContext& context, const CanvasMouse& mouse) {
   if (!buttonDown && pressUnreleased(context)) endLostPress(context);
   context.controls.pointerXText = plainDecimal(point.x);
   context.controls.pointerYText = plainDecimal(point.y);
-  if (context.session.textPending) moveTextOutline(context, point);
-  if (context.session.pastePending) movePlacementOutline(context, point);
+  movePlacementOutline(context, point);
   currentTool(context.state).moved(context, point, mouse.button);
   if (context.state.buttonHeld == 1) currentTool(context.state).drag(context, point);
 }

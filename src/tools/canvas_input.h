@@ -2,6 +2,7 @@
 
 #include "model/main_context.h"
 #include "tools/canvas_mouse.h"
+#include "tools/tool_table.h"
 
 namespace velmora {
 
@@ -9,7 +10,7 @@ namespace velmora {
 // tool; press, move and release on the canvas do what every tool shares, then the active tool's
 // step.
 
-// Button n of Toolbar1, 1 (top) to 11.
+// Button n of Toolbar1, 1 (top) to kToolButtonCount.
 void toolBarClick(MainContext& context, int button);
 
 void canvasPress(MainContext& context, const CanvasMouse& mouse);

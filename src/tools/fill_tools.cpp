@@ -2,6 +2,7 @@
 // no press or drag step.
 #include "model/button_colours.h"
 #include "tools/tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +42,27 @@ class RetrieveColourTool final : public Tool {
 
 const Tool& floodFillTool() { return theTool<FloodFillTool>(); }
 
+void drawFloodFillImage(Sketch& s) {
+  // A tipped bucket pouring paint.
+  s.pen(kImageInk, 1.2);
+  s.brush(kWhite);
+  s.polygon({{3, 6}, {8, 1.5}, {13, 6.5}, {8, 11.5}});
+  s.noPen();
+  s.brush(kImagePaint);
+  s.ellipse({11.5, 9, 3, 5});
+}
+
 const Tool& retrieveColourTool() { return theTool<RetrieveColourTool>(); }
+
+void drawRetrieveColourImage(Sketch& s) {
+  // A dropper: glass tube, bulb and the drop it took up.
+  s.pen(kImageInk, 2.5, SketchStroke::Round);
+  s.line({4, 12}, {10, 6});
+  s.noPen();
+  s.brush(kImageInk);
+  s.ellipse({9.5, 1.5, 5, 5});
+  s.brush(kImagePaint);
+  s.ellipse({1.5, 12.5, 3, 3});
+}
 
 }  // namespace velmora

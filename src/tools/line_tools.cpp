@@ -1,6 +1,7 @@
 // Freehand (code 0), line (code 1) and multi-line (code 6).
 #include "model/point_marker.h"
 #include "tools/rubber_band_tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -51,8 +52,27 @@ class MultiLineTool final : public Tool {
 
 const Tool& freehandTool() { return theTool<FreehandTool>(); }
 
+void drawFreehandImage(Sketch& s) {
+  s.pen(kImageInk, 1.5);
+  s.curve({2, 12}, {{{4, 2}, {7, 2}, {8, 8}}, {{9, 14}, {12, 14}, {14, 4}}});
+}
+
 const Tool& lineTool() { return theTool<LineTool>(); }
 
+void drawLineImage(Sketch& s) {
+  s.pen(kImageInk, 1.5);
+  s.line({2.5, 13.5}, {13.5, 2.5});
+}
+
 const Tool& multiLineTool() { return theTool<MultiLineTool>(); }
+
+void drawMultiLineImage(Sketch& s) {
+  // Lines fanning out from the one point they share.
+  s.pen(kImageInk, 1);
+  constexpr SketchPoint kPoint{2.5, 13.5};
+  for (const SketchPoint end : {SketchPoint{3, 2}, {8, 2}, {13.5, 3}, {14, 8}, {14, 13}}) s.line(kPoint, end);
+  s.pen(kImageAccent, 2);
+  s.point(kPoint);
+}
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
 // Select (code 10). While it is current, selectionBase holds the committed picture without the
 // dotted select rectangle, and the canvas draws dotted lines.
 #include "model/canvas_size.h"
-#include "tools/select_outline.h"
-#include "tools/pending_outlines.h"
+#include "tools/canvas_overlays.h"
 #include "tools/tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -46,8 +46,10 @@ class SelectTool final : public Tool {
 
  private:
   static void dropSelection(MainContext& context) {
-    setCanvasPicture(context, context.session.selectionBase);
-    showPendingOutlines(context);
+    {
+      const OverlaysLifted lifted(context, CanvasChange::View);
+      setCanvasPicture(context, context.session.selectionBase);
+    }
     context.session.selectionActive = false;
   }
 };
@@ -55,5 +57,10 @@ class SelectTool final : public Tool {
 }  // namespace
 
 const Tool& selectTool() { return theTool<SelectTool>(); }
+
+void drawSelectImage(Sketch& s) {
+  s.pen(kImageInk, 1, SketchStroke::Dotted);
+  s.rect({1.5, 2.5, 12, 10});
+}
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // shape's rectangle, in either order. Drags move a rubber band on the canvas; the release draws
 // the shape, outline in the pen and inside in the fill, on the canvas and the mirror.
 #include "tools/rubber_band_tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +29,16 @@ class BoxTool final : public RubberBandTool {
 
 const Tool& circleTool() { return theTool<CircleTool>(); }
 
+void drawCircleImage(Sketch& s) {
+  s.pen(kImageInk, 1.2);
+  s.ellipse({1.5, 3.5, 13, 9});
+}
+
 const Tool& boxTool() { return theTool<BoxTool>(); }
+
+void drawBoxImage(Sketch& s) {
+  s.pen(kImageInk, 1.2);
+  s.roundedRect({1.5, 3.5, 13, 9}, 3);
+}
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Spray (code 3): each move while the button is held sprays one burst around the pointer.
 #include "tools/spray_burst.h"
 #include "tools/tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -22,5 +23,13 @@ class SprayTool final : public Tool {
 }  // namespace
 
 const Tool& sprayTool() { return theTool<SprayTool>(); }
+
+void drawSprayImage(Sketch& s) {
+  // A burst of dots thinning out from its centre.
+  constexpr SketchPoint kDots[] = {{7, 7}, {8, 8}, {6, 9},  {9, 6},   {5, 6},  {10, 9}, {8, 4},  {6, 11}, {11, 7},
+                                   {4, 8}, {9, 11}, {3, 5}, {12, 4}, {13, 10}, {7, 13}, {2, 10}, {10, 2}, {4, 2}};
+  s.pen(kImageAccent, 1);
+  for (const SketchPoint dot : kDots) s.point(dot);
+}
 
 }  // namespace velmora

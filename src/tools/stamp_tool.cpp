@@ -1,5 +1,6 @@
 // Stamp (code 11).
 #include "tools/tool.h"
+#include "tools/tool_image.h"
 
 namespace velmora {
 namespace {
@@ -34,5 +35,16 @@ class StampTool final : public Tool {
 }  // namespace
 
 const Tool& stampTool() { return theTool<StampTool>(); }
+
+void drawStampImage(Sketch& s) {
+  // A rubber stamp: knob, handle, block and the mark it leaves.
+  s.noPen();
+  s.brush(kImageInk);
+  s.ellipse({5.5, 0.5, 5, 4});
+  s.rect({7, 4, 2, 4});
+  s.rect({3, 8, 10, 3});
+  s.brush(kImagePaint);
+  s.rect({2, 13, 12, 2});
+}
 
 }  // namespace velmora

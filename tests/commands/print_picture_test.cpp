@@ -15,7 +15,7 @@
 #include "support/picture_rows.h"
 #include "support/pixel_compare.h"
 #include "tools/canvas_input.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/text_test_support.h"
 
 namespace velmora {

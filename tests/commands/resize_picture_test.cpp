@@ -9,7 +9,7 @@
 #include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 #include "tools/canvas_input.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/text_test_support.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "commands/flip_invert.h"
 #include "support/pixel_compare.h"
 #include "tools/canvas_input.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/text_test_support.h"
 
 namespace velmora {

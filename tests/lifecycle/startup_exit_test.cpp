@@ -17,7 +17,7 @@
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/pixel_format.h"
 #include "stamps/stamp_choice.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "support/canvas_pictures.h"
 #include "support/main_fixture.h"
 #include "support/testdata.h"

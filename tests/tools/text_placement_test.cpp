@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/canvas_input.h"
-#include "tools/text_placement.h"
+#include "tools/canvas_overlays.h"
 #include "tools/text_test_support.h"
 
 namespace velmora {
