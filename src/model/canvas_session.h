@@ -26,6 +26,10 @@ struct CanvasSession {
   float placeX = 0;
   float placeY = 0;
   FillStyle savedFillStyle = FillStyle::Solid;
+  // The file the picture was last opened from or saved to (empty for a new picture), and whether
+  // it has changed since.
+  QString pictureFile;
+  bool unsavedChanges = false;
 };
 
 }  // namespace velmora
