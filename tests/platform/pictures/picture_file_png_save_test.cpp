@@ -23,7 +23,7 @@ Picture manyColours(int width, int height) {
 TEST(PictureFilePngSave, APngReadsBackWithEveryPixelAsItWas) {
   QTemporaryDir dir;
   for (const QSize size : {QSize(1, 1), QSize(37, 23), QSize(300, 2)}) {
-    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
     const Picture picture = manyColours(size.width(), size.height());
     const QString path = dir.filePath(QStringLiteral("round trip.png"));
     ASSERT_TRUE(savePngFile(picture, path).ok());
