@@ -64,9 +64,7 @@ wait_window() {
 
 # click_in WINDOW X Y: clicks a point of the window's inside.
 click_in() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
 }
 
@@ -180,7 +178,8 @@ shot_icon_editor() {
   cell() { click_in "$editor" $((42 + ($1 * 269 + 134) / 32)) $((10 + ($2 * 269 + 134) / 32)); }
   local x y
   for x in 10 11 20 21; do for y in 10 11; do cell "$x" "$y"; done; done
-  for x in $(seq 8 23); do cell "$x" $((x < 12 || x > 19 ? 21 : 23)); done
+  # The smile: its corners two rows up, its middle flat.
+  for x in $(seq 8 23); do cell "$x" $((x < 10 || x > 21 ? 20 : x < 12 || x > 19 ? 21 : 22)); done
   save_shot icon_editor "$editor"
   kill "${pids[-1]}"
 }
