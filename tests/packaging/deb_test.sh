@@ -34,9 +34,9 @@ dpkg-deb -I "$deb" | grep -q "^ Maintainer: $maintainer\$" || fail "dpkg-deb -I 
 dpkg-deb -x "$deb" "$out/root"
 copyright=$out/root/usr/share/doc/velmora/copyright
 if [[ -f $copyright ]]; then
-  for field in "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "Upstream-Name: Velmora" \
+  for field in "Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/" "Upstream-Name: Velmora" \
     "Files: \*" "Copyright: .*Velmora developers" "License: .+"; do
-    grep -qx -- "$field" "$copyright" || fail "the copyright file has no line \"$field\""
+    grep -Eqx -- "$field" "$copyright" || fail "the copyright file has no line \"$field\""
   done
 fi
 if readelf -S "$out/root/usr/bin/velmora" | grep -qE '\.(symtab|debug_info)\b'; then fail "the packaged program is not stripped"; fi
