@@ -30,6 +30,9 @@ struct CanvasSession {
   // it has changed since.
   QString pictureFile;
   bool unsavedChanges = false;
+  // The committed picture as the file holds it, kept while there are no unsaved changes so that
+  // putting back the same pixels (the select tool does at each press) is not taken for one.
+  Picture pictureAsFile;
 };
 
 }  // namespace velmora

@@ -51,12 +51,16 @@ class Form1UnsavedChanges : public ::testing::Test {
     QTest::mouseClick(form.findChild<ToolBar*>(QStringLiteral("Toolbar1"))->button(button), Qt::LeftButton);
   }
 
+  // Each line lies apart from the ones before, so it changes pixels whatever was drawn already.
   void drawLine() {
     clickTool(2);
-    QTest::mousePress(form.canvas(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseMove(form.canvas(), QPoint(60, 40));
-    QTest::mouseRelease(form.canvas(), Qt::LeftButton, {}, QPoint(60, 40));
+    const QPoint from(5, 5 + 3 * linesDrawn), to(60, 40 + 3 * linesDrawn);
+    ++linesDrawn;
+    QTest::mousePress(form.canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(form.canvas(), to);
+    QTest::mouseRelease(form.canvas(), Qt::LeftButton, {}, to);
   }
+  int linesDrawn = 0;
 
   Picture committed() { return form.context().surfaces.mirror.image(); }
 
@@ -165,6 +169,24 @@ TEST_F(Form1UnsavedChanges, ADropOverChangesNotYetSavedAsksAndCancelKeepsTheDraw
   // Nothing to lose now: the next drop opens without a word.
   dropOther();
   EXPECT_EQ(scripted.messageBox.questions.size(), 2u);
+}
+
+// Marking a rectangle, and the select tool's putting back of the picture at each press, change no
+// pixel of the picture: nothing to save, no question before the next Open.
+TEST_F(Form1UnsavedChanges, SelectingIsNoChange) {
+  scripted.dialog.answers = {DialogAnswer::file(other)};
+  QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+  clickTool(10);
+  for (const QPoint end : {QPoint(30, 20), QPoint(35, 25)}) {
+    QTest::mousePress(form.canvas(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(form.canvas(), end);
+    QTest::mouseRelease(form.canvas(), Qt::LeftButton, {}, end);
+  }
+  clickTool(1);
+  EXPECT_EQ(shownTitle(), QStringLiteral("other picture.bmp \u2013 Velmora"));
+  scripted.dialog.answers = {DialogAnswer::file(other)};
+  QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(scripted.messageBox.questions.empty());
 }
 
 TEST_F(Form1UnsavedChanges, CtrlQLeavesAsExitDoesAndCtrlYRedoes) {
