@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,35 @@ TEST(VelmoraApp, APictureOnTheCommandLineOpensMaximisedOnTheCanvas) {
   for (const auto& [x, y] : {std::pair{0, 0}, {60, 30}, {expected.picture.width() - 1, expected.picture.height() - 1}})
     EXPECT_EQ(shown.pixel(x, y) | kOpaque, expected.picture.pixels()->row(y)[x]) << x << "," << y;
   window.setProgramEnd([] {});
+}
+
+// A configuration folder that cannot be made is told, once the window shows, and the program
+// goes on with the default settings.
+TEST(VelmoraApp, AConfigurationFolderThatCannotBeMadeIsToldAndTheProgramGoesOn) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath("velmora"));  // a file where the folder must go
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const testing::ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  VelmoraApp app({QStringLiteral("--desktop-settings")});
+  QDir::setCurrent(previous);
+  QString told;
+  QTimer answerer;
+  answerer.setInterval(10);
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  answerer.start();
+  QTest::qWait(200);
+  EXPECT_TRUE(told.contains(dir.filePath("velmora"))) << told.toStdString();
+  EXPECT_TRUE(app.mainWindow().isVisible());
+  EXPECT_EQ(app.mainWindow().context().surfaces.canvas.penWidth(), 1);
+  app.mainWindow().setProgramEnd([] {});
 }
 
 // A file manager passes the file as one argument, blanks and all.
