@@ -15,7 +15,8 @@ namespace velmora {
 class VelmoraApp {
  public:
   // arguments are the command line without the program's name; together they name the picture
-  // to open.
+  // to open. A first argument "--desktop-settings" (the installed menu entry's) is taken out and
+  // keeps the settings in the user's configuration folder instead of the current one.
   explicit VelmoraApp(const QStringList& arguments);
 
   Form1& mainWindow() { return *form1_; }

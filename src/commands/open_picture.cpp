@@ -3,12 +3,14 @@
 #include "commands/file_messages.h"
 #include "commands/opened_picture.h"
 #include "commands/picture_file_types.h"
+#include "commands/unsaved_changes.h"
 #include "model/canvas_size.h"
 #include "platform/pictures/picture_file.h"
 
 namespace velmora {
 
 void openPicture(MainContext& context) {
+  if (!mayReplacePicture(context)) return;
   CommonDialog& dialog = context.services.dialog;
   offerPictureFileTypes(dialog);
   if (!dialog.showOpen()) return;
@@ -25,6 +27,7 @@ void openPictureFile(MainContext& context, const QString& path) {
   }
   scrollToStart(context);
   showOpenedPicture(context, load.picture);
+  pictureMatchesFile(context, path);
 }
 
 }  // namespace velmora

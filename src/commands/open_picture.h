@@ -6,9 +6,10 @@
 
 namespace velmora {
 
-// File > Open: asks for a picture file with the Open dialog and opens it as openPictureFile
-// does. The dialog's file name is emptied, so the next Open or Save dialog starts without one.
-// A cancel does nothing.
+// File > Open: over changes not yet saved, first asks whether to save them (a cancel there, or
+// a save that does not happen, opens nothing); then asks for a picture file with the Open dialog
+// and opens it as openPictureFile does. The dialog's file name is emptied, so the next Open or
+// Save dialog starts without one. A cancel does nothing.
 void openPicture(MainContext& context);
 
 // Opens the named picture file: loads it into the canvas and its mirror, shown from its

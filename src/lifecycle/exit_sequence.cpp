@@ -1,6 +1,6 @@
 #include "lifecycle/exit_sequence.h"
 
-#include "commands/save_picture.h"
+#include "commands/unsaved_changes.h"
 #include "lifecycle/settings_file.h"
 #include "platform/pictures/atomic_file.h"
 #include "platform/pictures/picture_file.h"
@@ -51,10 +51,7 @@ void writeSettingsFiles(const MainContext& context, const SettingsPaths& paths) 
 }
 
 ExitOutcome runExit(MainContext& context, const SettingsPaths& paths, const std::function<bool()>& othersMayClose) {
-  const MessageAnswer answer =
-      context.services.messageBox.ask(QStringLiteral("SAVE CHANGES?"), MessageButtons::YesNoCancel);
-  if (answer == MessageAnswer::Cancel) return ExitOutcome::Stay;
-  if (answer == MessageAnswer::Yes && !savePictureAs(context)) return ExitOutcome::Stay;
+  if (!askToSaveChanges(context)) return ExitOutcome::Stay;
   if (othersMayClose && !othersMayClose()) return ExitOutcome::Stay;
   writeSettingsFiles(context, paths);
   return ExitOutcome::Quit;

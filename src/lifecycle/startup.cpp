@@ -7,6 +7,7 @@
 
 #include "commands/opened_picture.h"
 #include "commands/pen_width.h"
+#include "commands/unsaved_changes.h"
 #include "platform/pictures/picture_file.h"
 
 namespace velmora {
@@ -68,6 +69,7 @@ void loadCommandLinePicture(MainContext& context, const QString& commandLine) {
   const PictureLoad load = loadPictureFile(commandLine);
   if (!load.ok()) return;
   showOpenedPicture(context, load.picture);
+  pictureMatchesFile(context, commandLine);
 }
 
 }  // namespace
@@ -124,6 +126,7 @@ void startUp(MainContext& context, const QString& commandLine, const SettingsPat
   if (stamp.ok() && !stamp.picture.isEmpty()) surfaces.stampicon = stamp.picture;
   state.stampFileKept = !stamp.ok() && QFileInfo::exists(paths.stampFile);
 
+  pictureMatchesFile(context, QString());
   loadCommandLinePicture(context, commandLine);
 }
 

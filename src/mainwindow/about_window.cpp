@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "mainwindow/about_picture.h"
+#include "mainwindow/program_version.h"
 
 namespace velmora {
 
@@ -22,6 +23,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   ok->setGeometry(8, art.height() + 8, 81, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* version = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(kProgramVersion)), this);
+  version->setObjectName(QStringLiteral("Version"));
+  version->setGeometry(ok->geometry().right() + 1 + 12, ok->y(), art.width() - ok->geometry().right() - 20, ok->height());
   setFixedSize(art.width(), ok->geometry().bottom() + 1 + 8);
 }
 

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-// About, "About": the program's picture across the top and OK at the bottom left, which closes
-// the window. Shown without blocking the main window.
+// About, "About": the program's picture across the top, OK at the bottom left, which closes the
+// window, and the program's version beside it. Shown without blocking the main window.
 class AboutWindow final : public QDialog {
   Q_OBJECT
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "commands/pen_width.h"
+#include "commands/unsaved_changes.h"
 #include "commands/zoom.h"
 #include "iconedit/icon_editor_window.h"
 #include "lifecycle/exit_sequence.h"
@@ -62,6 +64,15 @@ QLabel* makeLabel(const QString& name, const QPoint& place, QWidget* parent) {
   return label;
 }
 
+// "name.bmp – Velmora", or "Untitled – Velmora" for a picture that has no file yet; [*] is where
+// the window shows that there are changes not yet saved.
+QString windowTitleFor(const QString& pictureFile) {
+  QString name = pictureFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(pictureFile).fileName();
+  // A "[*]" of the file's own name stays as it is written.
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return name + QStringLiteral("[*] \u2013 Velmora");
+}
+
 void setLabelText(QLabel* label, const QString& text) {
   if (label->text() == text) return;
   label->setText(text);
@@ -80,7 +91,7 @@ Form1::Form1(EditorState& state, const Services& services, QWidget* parent)
         QCoreApplication::quit();
       }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Velmora"));
+  setWindowTitle(windowTitleFor(QString()));
   setAcceptDrops(true);
   buildControls();
   buildDrawingControls();
@@ -185,7 +196,10 @@ void Form1::refresh() {
     canvas_->move(controls_.canvasLeft, controls_.canvasTop);
   canvas_->showDamage(surfaces_.canvas);
   canvas_->updateMarker();
-  surfaces_.mirror.takeDamage();
+  noteMirrorChanges(context_);
+  const QString title = windowTitleFor(session_.pictureFile);
+  if (windowTitle() != title) setWindowTitle(title);
+  setWindowModified(session_.unsavedChanges);
   penWidthPreview_->showDamage(surfaces_.penWidthPreview);
 
   showScrollBar(horizontalBar_, controls_.horizontalBar);

@@ -1,9 +1,10 @@
 // A picture file dropped anywhere on Form1 opens as File > Open opens the file chosen in its
-// dialog.
+// dialog, after the same question over changes not yet saved.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
 #include "commands/open_picture.h"
+#include "commands/unsaved_changes.h"
 #include "mainwindow/dropped_file.h"
 #include "mainwindow/form1.h"
 
@@ -31,7 +32,9 @@ void Form1::dropEvent(QDropEvent* event) {
   // Opened once the drop is over: a failure's message box must not keep the program the file
   // came from waiting for the drop to finish.
   QMetaObject::invokeMethod(
-      this, [this, file = *path] { handle([&] { openPictureFile(context_, file); }); }, Qt::QueuedConnection);
+      this, [this, file = *path] { handle([&] {
+          if (mayReplacePicture(context_)) openPictureFile(context_, file);
+        }); }, Qt::QueuedConnection);
 }
 
 }  // namespace velmora

@@ -45,7 +45,7 @@ std::vector<MenuRow> Form1::menuRows() {
            separatorRow("mnuline9"),
            {"mnuicon", "&Icon Editor", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { showIconEditor(); }},
            separatorRow("line1"),
-           {"mnuexit", "Exit", none, [this] { exitProgram(); }},
+           {"mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { exitProgram(); }},
        }},
       {"mnuedit", "&Edit", {
            {"mnucopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), command(copySelection), &MainControls::copyEnabled},
@@ -53,7 +53,7 @@ std::vector<MenuRow> Form1::menuRows() {
            {"mnupaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), command(paste), &MainControls::pasteEnabled},
            separatorRow("mnuline4"),
            {"mnuundo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), command(undo), &MainControls::undoEnabled},
-           {"mnuredo", "&Redo", none, command(redo), &MainControls::redoEnabled},
+           {"mnuredo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), command(redo), &MainControls::redoEnabled},
            separatorRow("mnuline6"),
            {"mnuclear", "C&lear", none, command(clearPicture)},
        }, command(editMenuOpening)},

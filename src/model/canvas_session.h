@@ -26,6 +26,13 @@ struct CanvasSession {
   float placeX = 0;
   float placeY = 0;
   FillStyle savedFillStyle = FillStyle::Solid;
+  // The file the picture was last opened from or saved to (empty for a new picture), and whether
+  // it has changed since.
+  QString pictureFile;
+  bool unsavedChanges = false;
+  // The committed picture as the file holds it, kept while there are no unsaved changes so that
+  // putting back the same pixels (the select tool does at each press) is not taken for one.
+  Picture pictureAsFile;
 };
 
 }  // namespace velmora

@@ -34,8 +34,17 @@ def wait_until(condition, timeout, what):
 
 def windows_named(title):
     """The visible windows whose whole title is the given one, oldest first."""
-    found = run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
+    return windows_titled("^" + re.escape(title) + "$")
+
+
+def windows_titled(pattern):
+    """The visible windows whose title matches the regular expression, oldest first."""
+    found = run("xdotool", "search", "--onlyvisible", "--name", pattern)
     return [int(line) for line in found.split()]
+
+
+def window_title(window):
+    return run("xdotool", "getwindowname", str(window)).decode().rstrip("\n")
 
 
 def window_place(window):

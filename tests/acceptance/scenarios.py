@@ -17,6 +17,7 @@ NOTHING_WRITTEN = ("expect_files", ("velmora.ini", False), ("stamp.dat", False))
 # Fifteen lines; what a fresh start writes after the corner rounding: fill mode 1, no point,
 # the left colour never set, white, red and blue, a black fill, pen width 1, solid, no stamping
 # on drag, spray 1 and 1.
+UNTITLED = "Untitled \u2013 Velmora"
 DEFAULT_SETTINGS = ("expect_settings", None, None, "1", "", "", "", "16777215", "255", "16711680",
                     "0", "1", "0", "0", "1", "1")
 
@@ -62,7 +63,7 @@ SCENARIOS = [
     {"name": "exit_cancel_stays", "steps": [
         ("start",),
         EXIT, ("answer", "Velmora", "Escape"),
-        ("expect_running",), ("expect_windows", "Velmora", 1), NOTHING_WRITTEN,
+        ("expect_running",), ("expect_title", UNTITLED), NOTHING_WRITTEN,
     ]},
     # A settings file written by hand comes back unchanged through a start and an Exit.
     {"name": "settings_round_trip", "steps": [
@@ -98,7 +99,7 @@ SCENARIOS = [
         ("focus_main",), EXIT,
         ("answer", "Velmora", "alt+n"),
         ("answer", "Velmora", "Escape"),
-        ("expect_running",), ("expect_windows", "Icon Editor", 1), ("expect_windows", "Velmora", 1),
+        ("expect_running",), ("expect_windows", "Icon Editor", 1), ("expect_title", UNTITLED),
         NOTHING_WRITTEN,
         ("focus_main",), ("key", "alt+F4"),
         ("answer", "Velmora", "Escape"),
@@ -218,6 +219,54 @@ SCENARIOS = [
         ("key", "ctrl+o"), ("open", "boxes.bmp"),
         SAVE, ("save_as", "again.bmp"),
         ("expect_same", "again.bmp", "boxes.bmp"),
+    ]},
+    # The title names the picture's file and marks changes not yet saved.
+    {"name": "title_follows_the_picture", "steps": [
+        ("make_picture", "boxes.bmp", 120, 80, WHITE, (10, 10, 40, 30, RED)),
+        ("start",), ("expect_title", UNTITLED),
+        ("tool", 1), ("drag", [(10, 10), (60, 60)]), ("expect_title", "Untitled* \u2013 Velmora"),
+        SAVE, ("save_as", "drawn.bmp"), ("expect_title", "drawn.bmp \u2013 Velmora"),
+        ("tool", 1), ("drag", [(10, 60), (60, 10)]), ("expect_title", "drawn.bmp* \u2013 Velmora"),
+        ("key", "ctrl+o"), ("answer", "Velmora", "alt+n"), ("open", "boxes.bmp"),
+        ("expect_title", "boxes.bmp \u2013 Velmora"),
+    ]},
+    # Open over a drawing not yet saved asks first: Cancel keeps the drawing and shows no Open
+    # dialog, Yes saves it before the Open dialog, No opens without saving.
+    {"name": "open_over_unsaved_drawing_asks", "steps": [
+        ("make_picture", "boxes.bmp", 120, 80, WHITE, (10, 10, 40, 30, RED), (60, 40, 100, 70, BLUE)),
+        ("start",),
+        ("tool", 1), ("drag", [(10, 10), (60, 60)]),
+        ("key", "ctrl+o"), ("answer", "Velmora", "Escape"),
+        ("expect_windows", "Open", 0),
+        ("key", "ctrl+o"), ("answer", "Velmora", "alt+y"), ("save_as", "kept.bmp"),
+        ("open", "boxes.bmp"),
+        ("expect_picture", "kept.bmp", ("size", W, H), ("pixel", 35, 35, BLACK)),
+        ("tool", 1), ("drag", [(10, 60), (60, 10)]),
+        ("key", "ctrl+o"), ("answer", "Velmora", "alt+n"), ("open", "kept.bmp"),
+        SAVE, ("save_as", "reopened.bmp"),
+        ("expect_same", "reopened.bmp", "kept.bmp"),
+    ]},
+    # A name ending in ".png" saves a PNG that another program reads with the same pixels.
+    {"name": "save_png", "steps": [
+        ("start",),
+        ("tool", 1), ("drag", [(10, 10), (60, 60), (200, 30)], 1), ("drag", [(20, 200), (300, 100)]),
+        SAVE, ("save_as", "drawn.png"),
+        SAVE, ("save_as", "drawn.bmp"),
+        ("expect_same_elsewhere", "drawn.png", "drawn.bmp"),
+    ]},
+    # Started as the menu entry starts it, the settings and the stamp live in the user's
+    # configuration folder, which is made when missing: nothing lands in the current folder, and
+    # the next such start reads them back.
+    {"name": "menu_entry_keeps_settings_in_the_configuration_folder", "steps": [
+        ("start_from_menu",),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        NOTHING_WRITTEN,
+        ("expect_files", ("config/velmora/velmora.ini", True), ("config/velmora/stamp.dat", True)),
+        ("write_settings", "config/velmora/velmora.ini", HAND_SETTINGS),
+        ("start_from_menu",),
+        EXIT, ("answer", "Velmora", "alt+n"), ("expect_exit",),
+        NOTHING_WRITTEN,
+        ("expect_settings_in", "config/velmora/velmora.ini", HAND_SETTINGS),
     ]},
     # The icon editor: its own Save As and Open, its colour dialog and its close question.
     {"name": "icon_editor_save_and_open", "steps": [

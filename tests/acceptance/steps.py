@@ -3,13 +3,16 @@ A step acts on the running program only through the desktop, and judges it only 
 or another program can see: windows, the screen, the files it writes, whether it runs."""
 
 import os
+import shutil
 import subprocess
 import time
 
 import desktop
 import pictures
 
-MAIN_TITLE = "Velmora"  # the main window, and every message and input box too
+MAIN_TITLE = "Velmora"  # every message and input box
+# The main window: the picture's file name (or "Untitled"), a "*" while it has unsaved changes.
+MAIN_WINDOW = "^.+ \u2013 Velmora$"
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 
@@ -75,17 +78,36 @@ def _menu_bar_height(shot):
     raise StepFailed("no form background found in the main window")
 
 
+def main_windows():
+    return desktop.windows_titled(MAIN_WINDOW)
+
+
+def write_settings(session, name, lines):
+    """Writes a settings file of the lines under the name (a path in the scenario's folder)."""
+    os.makedirs(os.path.dirname(session.path(name)), exist_ok=True)
+    with open(session.path(name), "wb") as file:
+        file.write(b"".join(line.encode() + b"\r\n" for line in lines))
+
+
 def start(session, picture=None, settings=None):
     """Starts the program in the scenario's folder (with a settings file of the given lines and
     a picture on the command line, when given) and waits for its main window."""
     if settings is not None:
-        with open(session.path("velmora.ini"), "wb") as file:
-            file.write(b"".join(line.encode() + b"\r\n" for line in settings))
-    arguments = [session.program] + ([session.path(picture)] if picture else [])
-    session.process = subprocess.Popen(arguments, cwd=session.folder, stdout=subprocess.DEVNULL,
+        write_settings(session, "velmora.ini", settings)
+    _launch(session, [session.program] + ([session.path(picture)] if picture else []), os.environ)
+
+
+def start_from_menu(session):
+    """Starts the program as the installed menu entry does, in the scenario's folder, with the
+    user's configuration folder at config/ in it."""
+    environment = dict(os.environ, XDG_CONFIG_HOME=session.path("config"))
+    _launch(session, [session.program, "--desktop-settings"], environment)
+
+
+def _launch(session, arguments, environment):
+    session.process = subprocess.Popen(arguments, cwd=session.folder, env=environment, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-    session.main = desktop.wait_until(lambda: desktop.windows_named(MAIN_TITLE), WINDOW_WAIT,
-                                      "the main window")[0]
+    session.main = desktop.wait_until(main_windows, WINDOW_WAIT, "the main window")[0]
     # Maximising and the first paint come after the window shows.
     def measured():
         shot_path = session.path("start.ppm")
@@ -292,7 +314,7 @@ def expect_running(session):
     time.sleep(1)
     if not session.running():
         raise StepFailed(f"the program ended (status {session.process.returncode}); it should still run")
-    if not desktop.windows_named(MAIN_TITLE):
+    if not main_windows():
         raise StepFailed("the program runs with no main window showing")
 
 
@@ -300,7 +322,7 @@ def expect_exit(session):
     try:
         desktop.wait_until(lambda: not session.running(), WINDOW_WAIT, "the program to end")
     except desktop.Timeout as error:
-        windows = desktop.windows_named(MAIN_TITLE) + desktop.windows_named("Icon Editor")
+        windows = main_windows() + desktop.windows_named("Icon Editor")
         raise StepFailed(f"{error}; it still runs with {len(windows)} of its windows showing") from None
 
 
@@ -314,14 +336,42 @@ def expect_files(session, *wanted):
 
 def expect_settings(session, *lines):
     """velmora.ini holds these lines (None: any value), each ending in CR LF."""
-    with open(session.path("velmora.ini"), "rb") as file:
+    expect_settings_in(session, "velmora.ini", lines)
+
+
+def expect_settings_in(session, name, lines):
+    """The settings file of that name holds these lines (None: any value), each ending in CR LF."""
+    with open(session.path(name), "rb") as file:
         data = file.read()
     found = data.split(b"\r\n")
     if found[-1] != b"" or len(found) - 1 != len(lines):
-        raise StepFailed(f"velmora.ini is not {len(lines)} CR LF lines: {data!r}")
+        raise StepFailed(f"{name} is not {len(lines)} CR LF lines: {data!r}")
     for number, (wanted, got) in enumerate(zip(lines, found), 1):
         if wanted is not None and got.decode() != wanted:
-            raise StepFailed(f"velmora.ini line {number} is {got.decode()!r}, expected {wanted!r}")
+            raise StepFailed(f"{name} line {number} is {got.decode()!r}, expected {wanted!r}")
+
+
+def expect_title(session, title):
+    """Exactly one main window shows, with that whole title."""
+    def settled():
+        windows = main_windows()
+        return len(windows) == 1 and desktop.window_title(windows[0]) == title
+    try:
+        desktop.wait_until(settled, 5, f'the main window titled "{title}"')
+    except desktop.Timeout:
+        found = [desktop.window_title(window) for window in main_windows()]
+        raise StepFailed(f"the main windows show the titles {found}, expected only {title!r}") from None
+
+
+def expect_same_elsewhere(session, png, bmp):
+    """Another program (ImageMagick) reads the PNG file with the same pixels as the BMP file."""
+    convert = shutil.which("convert")
+    if not convert:
+        raise StepFailed("ImageMagick's convert is missing (scripts/setup.sh installs it)")
+    ppm = session.path(png + ".ppm")
+    subprocess.run([convert, session.path(png), "ppm:" + ppm], check=True)
+    if pictures.read_ppm(ppm).rows != pictures.read_bmp(session.path(bmp)).rows:
+        raise StepFailed(f"{png} as ImageMagick reads it differs from {bmp}")
 
 
 def _picture(session, name):
@@ -372,6 +422,6 @@ def expect_same(session, first, second):
 
 KINDS = {name: function for name, function in globals().items()
          if callable(function) and not name.startswith("_") and function.__module__ == __name__
-         and name not in ("Session", "StepFailed")}
+         and name not in ("Session", "StepFailed", "main_windows")}
 KINDS["type"] = type_text
 KINDS["open"] = open_file

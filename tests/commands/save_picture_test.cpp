@@ -93,6 +93,41 @@ TEST_F(SavePicture, ANameEndingInIcoGetsAnIconThatQtAndImageMagickRead) {
   EXPECT_TRUE(run.readAllStandardOutput().contains(" ICO 5x3 ")) << "identify does not see a 5 x 3 icon";
 }
 
+// A name ending in ".png", or the PNG entry of the list (which adds the ending the name lacks),
+// gives a PNG file that another program reads with the very pixels of the mirror.
+TEST_F(SavePicture, APngNameOrThePngEntryWritesAPngThatImageMagickReadsPixelForPixel) {
+  const struct {
+    const char* typed;
+    std::optional<int> filterIndex;
+    const char* written;
+  } cases[] = {{"drawn.PNG", std::nullopt, "drawn.PNG"},
+               {"drawn", kPngFilterIndex, "drawn.png"},
+               {"drawn.bmp", kPngFilterIndex, "drawn.bmp.png"},
+               {"drawn.png", 1, "drawn.png"}};
+  const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    f.scripted.dialog.answers = {DialogAnswer::file(path(c.typed), c.filterIndex)};
+
+    EXPECT_TRUE(savePictureAs(f.context));
+
+    const QString written = path(c.written);
+    EXPECT_EQ(f.scripted.dialog.fileName, written);
+    EXPECT_TRUE(readFile(written).startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), QImage(written, "PNG").convertToFormat(QImage::Format_RGB32)));
+    if (convert.isEmpty()) continue;
+    QProcess run;
+    run.start(convert, {written, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("rgb:-")});
+    ASSERT_TRUE(run.waitForFinished());
+    const QByteArray rgb = run.readAllStandardOutput();
+    QImage seen(reinterpret_cast<const uchar*>(rgb.constData()), 5, 3, 15, QImage::Format_RGB888);
+    ASSERT_EQ(rgb.size(), 5 * 3 * 3);
+    EXPECT_TRUE(samePixels(f.surfaces.mirror.pixels(), seen.convertToFormat(QImage::Format_RGB32)));
+  }
+  EXPECT_TRUE(f.scripted.messageBox.warnings.empty());
+  if (convert.isEmpty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+}
+
 TEST_F(SavePicture, AnIconOverTwoHundredFiftySixPixelsIsRefusedAndNothingWritten) {
   for (const QSize size : {QSize(257, 8), QSize(8, 257)}) {
     const QString icon = path("large.ico");

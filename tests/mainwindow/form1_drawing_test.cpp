@@ -332,7 +332,13 @@ TEST_F(Form1Drawing, ACanvasScrolledToItsEndsComesBackWhenTheBarsCloseOrAPicture
   } cases[] = {
       {"X1", [&] { action("mnux1")->trigger(); }, false},
       {"Undo", [&] { action("mnuundo")->trigger(); }, false},
-      {"Open", [&] { openFromFile(testing::plainPicture(700, 500, kRight)); }, true},
+      // The zoom is a change not yet saved: Open asks first.
+      {"Open",
+       [&] {
+         scripted.messageBox.answers = {MessageAnswer::No};
+         openFromFile(testing::plainPicture(700, 500, kRight));
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and checks that it holds the program, the menu
-# entry and every icon size, and that it depends on the Qt 6 runtime it needs. Skips (77) on a
+# Builds the Debian package from a built tree and checks that it holds the program (stripped),
+# the menu entry, every icon size and the copyright file, that it names a real maintainer, and
+# that it depends on the Qt 6 runtime it needs. Skips (77) on a
 # machine without the Debian packaging tools.
 #   bash tests/packaging/deb_test.sh BUILD_DIR
 set -euo pipefail
@@ -20,16 +21,30 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-expected=(./usr/bin/velmora ./usr/share/applications/velmora.desktop)
+expected=(./usr/bin/velmora ./usr/share/applications/velmora.desktop ./usr/share/doc/velmora/copyright)
 for size in 16 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/velmora.png"); done
 for path in "${expected[@]}"; do
   grep -qx -- "$path" <<<"$contents" || fail "$(basename "$deb") does not hold $path"
 done
+
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $maintainer == "Velmora developers <velmora@users.noreply.github.com>" ]] || fail "the maintainer is \"$maintainer\""
+dpkg-deb -I "$deb" | grep -q "^ Maintainer: $maintainer\$" || fail "dpkg-deb -I does not show the maintainer"
+
+dpkg-deb -x "$deb" "$out/root"
+copyright=$out/root/usr/share/doc/velmora/copyright
+if [[ -f $copyright ]]; then
+  for field in "Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/" "Upstream-Name: Velmora" \
+    "Files: \*" "Copyright: .*Velmora developers" "License: .+"; do
+    grep -Eqx -- "$field" "$copyright" || fail "the copyright file has no line \"$field\""
+  done
+fi
+if readelf -S "$out/root/usr/bin/velmora" | grep -qE '\.(symtab|debug_info)\b'; then fail "the packaged program is not stripped"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
   grep -q "\b$package\b" <<<"$depends" || fail "no dependency on $package (Depends: $depends)"
 done
 
-((failures == 0)) && echo "$(basename "$deb"): program, entry and icons in place; Depends: $depends"
+((failures == 0)) && echo "$(basename "$deb"): program, entry, icons and copyright in place; Maintainer: $maintainer; Depends: $depends"
 exit $((failures > 0))

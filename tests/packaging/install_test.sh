@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs a built tree into a temporary DESTDIR under an unusual prefix and checks that the
-# program, the menu entry and every icon size land there, nothing lands outside the prefix,
-# and the entry passes desktop-file-validate.
+# Installs a built tree (stripped, as the README's commands do) into a temporary DESTDIR under an
+# unusual prefix and checks that the program, stripped, the menu entry, every icon size and the
+# copyright file land there, nothing lands outside the prefix, and the entry passes
+# desktop-file-validate.
 #   bash tests/packaging/install_test.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}
@@ -14,13 +15,19 @@ png_size() {
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix=/opt/velmora-check
-DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
+DESTDIR="$stage" cmake --install "$build" --strip --prefix "$prefix" >/dev/null
 root="$stage$prefix"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 [[ -x "$root/bin/velmora" ]] || fail "no program at bin/velmora"
+# A stripped program keeps no symbol table and no debugging information.
+if [[ -x "$root/bin/velmora" ]] && readelf -S "$root/bin/velmora" | grep -qE '\.(symtab|debug_info)\b'; then
+  fail "bin/velmora is not stripped"
+fi
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  "$root/share/doc/velmora/copyright" 2>/dev/null || fail "no machine-readable copyright file at share/doc/velmora/copyright"
 entry="$root/share/applications/velmora.desktop"
 [[ -f "$entry" ]] || fail "no menu entry at share/applications/velmora.desktop"
 for size in 16 32 48 64 128 256; do
@@ -36,7 +43,7 @@ outside=$(find "$stage" -type f -not -path "$root/*")
 
 if [[ -f "$entry" ]]; then
   # The entry must name the program and the icon that were installed.
-  grep -qx 'Exec=velmora %f' "$entry" || fail "the entry does not start the installed program"
+  grep -qx 'Exec=velmora --desktop-settings %f' "$entry" || fail "the entry does not start the installed program"
   grep -qx 'Icon=velmora' "$entry" || fail "the entry does not name the installed icon"
   command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (scripts/setup.sh installs it)"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/unsaved_changes.h"
 #include "model/canvas_size.h"
 #include "pixel_compare.h"
 #include "platform/raster/pixel_format.h"
@@ -26,6 +27,8 @@ void openOnCanvas(MainContext& context, const Picture& picture) {
   context.surfaces.mirror.setPicture(picture);
   context.session.baseScaleWidth = float(picture.width());
   context.session.baseScaleHeight = float(picture.height());
+  // As a picture opened from a file: nothing to save yet.
+  pictureMatchesFile(context, QString());
 }
 
 bool samePixels(const Picture& a, const Picture& b) {

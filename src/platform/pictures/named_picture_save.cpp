@@ -5,6 +5,7 @@
 namespace velmora {
 
 FileResult savePictureUnderName(const Picture& picture, const QString& path) {
+  if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return savePngFile(picture, path);
   if (!path.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive) || picture.isEmpty())
     return saveBitmapFile(picture, path);
   if (picture.width() > kLargestIconSide || picture.height() > kLargestIconSide)

@@ -18,6 +18,7 @@
 #include "platform/pictures/plain_bitmap_file.h"
 #include "platform/pictures/picture_stream.h"
 #include "platform/pictures/png_reader.h"
+#include "platform/pictures/png_writer.h"
 #include "platform/pictures/qt_picture_reader.h"
 #include "platform/raster/picture_image.h"
 
@@ -113,6 +114,13 @@ FileResult saveBitmapFile(const Picture& picture, const QString& path) {
   if (picture.isEmpty()) return nothingToSave();
   return writtenOrWhyNot(
       writeFileAtomically(path, [&picture](const ChunkWriter& write) { writeBmp(*picture.pixels(), write); }));
+}
+
+FileResult savePngFile(const Picture& picture, const QString& path) {
+  if (picture.isEmpty()) return nothingToSave();
+  const QByteArray file = encodePng(*picture.pixels());
+  if (file.isEmpty()) return FileResult::failure(QStringLiteral("The PNG picture could not be encoded."));
+  return writtenOrWhyNot(writeFileAtomically(path, file));
 }
 
 FileResult savePictureFile(const Picture& picture, const QString& path) {

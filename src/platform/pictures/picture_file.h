@@ -24,6 +24,8 @@ PictureLoad decodePicture(const QByteArray& bytes);
 
 // Writes the picture as an uncompressed 24-bit BMP, whatever the name says.
 FileResult saveBitmapFile(const Picture& picture, const QString& path);
+// Writes the picture as a PNG file (8-bit RGB, lossless), whatever the name says.
+FileResult savePngFile(const Picture& picture, const QString& path);
 // Writes the picture in its own kind: an ICO for an icon, a 24-bit BMP otherwise.
 FileResult savePictureFile(const Picture& picture, const QString& path);
 
