@@ -56,12 +56,23 @@ struct NotBorder {
   Lanes4 operator()(Pixels4 p) const { return ((p ^ border) - 1u) >> 24 == 0; }
 };
 
-template <class Match>
+// What a pixel claimed for the region becomes: marked, for the painter to restore, or painted at
+// once with a colour the match never takes again.
+struct ClearAlpha {
+  Pixel operator()(Pixel p) const { return p & kRgbBits; }
+};
+
+struct PaintOver {
+  Pixel colour;
+  Pixel operator()(Pixel) const { return colour; }
+};
+
+template <class Match, class Claim>
 class Scanner {
  public:
-  Scanner(PixelBuffer& pixels, Match match, std::vector<PixelRect>& blocks,
+  Scanner(PixelBuffer& pixels, Match match, Claim claim, std::vector<PixelRect>& blocks,
           std::vector<FloodRegion::PendingRun>& pending)
-      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match),
+      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match), claim_(claim),
         blocks_(blocks), pending_(pending) {}
 
   void run(int x, int y) {
@@ -127,7 +138,8 @@ class Scanner {
       }
       if (!holdsExactly(sameBand ? row + step : pixels_.row(next), run.left, run.right)) return y;
       row = sameBand ? row + step : pixels_.writableRow(next);
-      for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
+      const Claim claim = claim_;
+      for (int x = run.left; x < run.right; ++x) row[x] = claim(row[x]);
       y = next;
     }
   }
@@ -183,7 +195,11 @@ class Scanner {
   // Marks the matching pixels left of x; returns where they begin.
   int claimLeftwards(Pixel* row, int x) const {
     const Match match = match_;
-    while (x > 0 && match(row[x - 1])) row[--x] &= kRgbBits;
+    const Claim claim = claim_;
+    while (x > 0 && match(row[x - 1])) {
+      --x;
+      row[x] = claim(row[x]);
+    }
     return x;
   }
 
@@ -193,14 +209,15 @@ class Scanner {
     // Locals: stores to the pixels could otherwise alias the members, to be read again each time.
     const int width = width_;
     const Match match = match_;
+    const Claim claim = claim_;
     const int aligned = std::min(width, (x | (kBlock - 1)) + 1);
-    while (x < aligned && match(row[x])) row[x++] &= kRgbBits;
+    for (; x < aligned && match(row[x]); ++x) row[x] = claim(row[x]);
     if (x < aligned) return x;
     while (x + kBlock <= width && allMatch(row + x)) {
-      for (int i = 0; i < kBlock; ++i) row[x + i] &= kRgbBits;
+      for (int i = 0; i < kBlock; ++i) row[x + i] = claim(row[x + i]);
       x += kBlock;
     }
-    while (x < width && match(row[x])) row[x++] &= kRgbBits;
+    for (; x < width && match(row[x]); ++x) row[x] = claim(row[x]);
     return x;
   }
 
@@ -211,6 +228,7 @@ class Scanner {
   const int width_;
   const int height_;
   const Match match_;
+  const Claim claim_;
   std::vector<PixelRect>& blocks_;
   std::vector<FloodRegion::PendingRun>& pending_;
 };
@@ -224,10 +242,18 @@ const std::vector<PixelRect>& FloodRegion::find(PixelBuffer& pixels, int x, int 
   if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
   const Pixel target = pixelFromColour(colour);
   if (mode == FloodMode::Surface) {
-    Scanner(pixels, SameColour{target}, blocks_, pending_).run(x, y);
+    Scanner(pixels, SameColour{target}, ClearAlpha{}, blocks_, pending_).run(x, y);
   } else {
-    Scanner(pixels, NotBorder{target}, blocks_, pending_).run(x, y);
+    Scanner(pixels, NotBorder{target}, ClearAlpha{}, blocks_, pending_).run(x, y);
   }
+  return blocks_;
+}
+
+const std::vector<PixelRect>& FloodRegion::paintSurface(PixelBuffer& pixels, int x, int y, Colour colour, Pixel paint) {
+  blocks_.clear();
+  pending_.clear();
+  if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
+  Scanner(pixels, SameColour{pixelFromColour(colour)}, PaintOver{paint}, blocks_, pending_).run(x, y);
   return blocks_;
 }
 

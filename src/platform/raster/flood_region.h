@@ -18,6 +18,10 @@ class FloodRegion {
   // rectangles (runs repeated on consecutive rows come as one); none when (x, y) is off the
   // surface or not part of such a region.
   const std::vector<PixelRect>& find(PixelBuffer& pixels, int x, int y, Colour colour, FloodMode mode);
+  // The Surface region of `colour` painted `paint`, a pixel of another colour, as it is found:
+  // the painted pixels no longer match, so they need no mark, and the pixels are gone over once
+  // instead of twice. Returns the region as find() does.
+  const std::vector<PixelRect>& paintSurface(PixelBuffer& pixels, int x, int y, Colour colour, Pixel paint);
 
   // A run found in the region whose neighbouring rows remain to be searched.
   struct PendingRun {
