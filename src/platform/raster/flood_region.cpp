@@ -56,8 +56,23 @@ struct NotBorder {
   Lanes4 operator()(Pixels4 p) const { return ((p ^ border) - 1u) >> 24 == 0; }
 };
 
-// What a pixel claimed for the region becomes: marked, for the painter to restore, or painted at
-// once with a colour the match never takes again.
+// What the scan takes for the region, and what it does to a pixel it claims, tested at (x, y) of
+// the given row. Marking: the region's pixels lose their alpha, which the tests then fail on,
+// and the painter restores it. Painting: they take the fill's colour at once, which the test
+// never takes again. allOf8 and claim8 are given x a multiple of 8.
+template <class Match, class Claim>
+struct InPlace {
+  Match match;
+  Claim claimed;
+  bool matches(const Pixel* row, int, int x) const { return match(row[x]); }
+  bool anyOf8(const Pixel* row, int, int x) const { return anyLane(match(load4(row + x)) | match(load4(row + x + 4))); }
+  bool allOf8(const Pixel* row, int, int x) const { return allLanes(match(load4(row + x)) & match(load4(row + x + 4))); }
+  void claim(Pixel* row, int, int x) const { row[x] = claimed(row[x]); }
+  void claim8(Pixel* row, int, int x) const {
+    for (int i = 0; i < kBlock; ++i) row[x + i] = claimed(row[x + i]);
+  }
+};
+
 struct ClearAlpha {
   Pixel operator()(Pixel p) const { return p & kRgbBits; }
 };
@@ -67,19 +82,58 @@ struct PaintOver {
   Pixel operator()(Pixel) const { return colour; }
 };
 
-template <class Match, class Claim>
+// A Border fill painted as it is found: its colour is no border, so the pixels claimed are
+// told apart by a bit each instead.
+struct PaintedBorderFill {
+  NotBorder match;
+  Pixel colour;
+  std::uint8_t* bits;  // FloodRegion::claimedBits_, bytesPerRow to a row
+  std::size_t bytesPerRow;
+
+  // The claimed bits of pixels x to x + 7; rows have a byte to spare at their end for this.
+  unsigned bits8(int y, int x) const {
+    const std::uint8_t* at = bits + std::size_t(y) * bytesPerRow + std::size_t(x >> 3);
+    return ((unsigned(at[0]) | unsigned(at[1]) << 8) >> (x & 7)) & 0xFFu;
+  }
+  static Lanes4 claimedLanes(unsigned bits4) {
+    const Lanes4 lane = {1, 2, 4, 8};
+    return ((Lanes4{} + std::int32_t(bits4)) & lane) != 0;
+  }
+  bool matches(const Pixel* row, int y, int x) const {
+    return match(row[x]) && !(bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] >> (x & 7) & 1u);
+  }
+  bool anyOf8(const Pixel* row, int y, int x) const {
+    const unsigned claimed = bits8(y, x);
+    return anyLane((match(load4(row + x)) & ~claimedLanes(claimed & 15u)) |
+                   (match(load4(row + x + 4)) & ~claimedLanes(claimed >> 4)));
+  }
+  // x is a multiple of 8 here: the eight bits are one byte, read as it was written, whole.
+  bool allOf8(const Pixel* row, int y, int x) const {
+    return bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] == 0 &&
+           allLanes(match(load4(row + x)) & match(load4(row + x + 4)));
+  }
+  void claim(Pixel* row, int y, int x) const {
+    bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] |= std::uint8_t(1u << (x & 7));
+    row[x] = colour;
+  }
+  void claim8(Pixel* row, int y, int x) const {
+    bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] = 0xFF;
+    for (int i = 0; i < kBlock; ++i) row[x + i] = colour;
+  }
+};
+
+template <class Rule>
 class Scanner {
  public:
-  Scanner(PixelBuffer& pixels, Match match, Claim claim, std::vector<PixelRect>& blocks,
-          std::vector<FloodRegion::PendingRun>& pending)
-      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match), claim_(claim),
-        blocks_(blocks), pending_(pending) {}
+  Scanner(PixelBuffer& pixels, Rule rule, std::vector<PixelRect>& blocks, std::vector<FloodRegion::PendingRun>& pending)
+      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), rule_(rule), blocks_(blocks),
+        pending_(pending) {}
 
   void run(int x, int y) {
-    if (!match_(pixels_.row(y)[x])) return;
+    if (!rule_.matches(pixels_.row(y), y, x)) return;
     Pixel* row = pixels_.writableRow(y);
-    const int left = claimLeftwards(row, x);
-    const int right = claimRightwards(row, x);
+    const int left = claimLeftwards(row, y, x);
+    const int right = claimRightwards(row, y, x);
     // The first run has no parent: both neighbouring rows are searched in full.
     pending_.push_back({y, left, right, 1, left, left});
     while (!pending_.empty()) {
@@ -136,10 +190,10 @@ class Scanner {
       } else {
         prefetchAhead(next, run.direction, run.left);
       }
-      if (!holdsExactly(sameBand ? row + step : pixels_.row(next), run.left, run.right)) return y;
+      if (!holdsExactly(sameBand ? row + step : pixels_.row(next), next, run.left, run.right)) return y;
       row = sameBand ? row + step : pixels_.writableRow(next);
-      const Claim claim = claim_;
-      for (int x = run.left; x < run.right; ++x) row[x] = claim(row[x]);
+      const Rule rule = rule_;
+      for (int x = run.left; x < run.right; ++x) rule.claim(row, next, x);
       y = next;
     }
   }
@@ -153,19 +207,19 @@ class Scanner {
     Pixel* row = nullptr;  // taken for writing at the first run found, which may copy its band
     bool found = false;
     for (int x = from; x < to;) {
-      if (x + kBlock <= to && !anyMatch(in + x)) {
+      if (x + kBlock <= to && !rule_.anyOf8(in, y, x)) {
         x += kBlock;
         continue;
       }
-      if (!match_(in[x])) {
+      if (!rule_.matches(in, y, x)) {
         ++x;
         continue;
       }
       if (!row) in = row = pixels_.writableRow(y);
       // Only a run at the start of the range can reach further left: inside it, the pixel left
       // of x has just been tested.
-      const int left = x == from ? claimLeftwards(row, x) : x;
-      const int right = claimRightwards(row, x);
+      const int left = x == from ? claimLeftwards(row, y, x) : x;
+      const int right = claimRightwards(row, y, x);
       const FloodRegion::PendingRun run{y, left, right, y - parent.y, parent.left, parent.right};
       if (first && !found) {
         *first = run;
@@ -183,52 +237,43 @@ class Scanner {
     if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
   }
 
-  bool holdsExactly(const Pixel* row, int left, int right) const {
-    const Match match = match_;
-    if ((left > 0 && match(row[left - 1])) || (right < width_ && match(row[right]))) return false;
+  bool holdsExactly(const Pixel* row, int y, int left, int right) const {
+    const Rule rule = rule_;
+    if ((left > 0 && rule.matches(row, y, left - 1)) || (right < width_ && rule.matches(row, y, right))) return false;
     for (int x = left; x < right; ++x) {
-      if (!match(row[x])) return false;
+      if (!rule.matches(row, y, x)) return false;
     }
     return true;
   }
 
   // Marks the matching pixels left of x; returns where they begin.
-  int claimLeftwards(Pixel* row, int x) const {
-    const Match match = match_;
-    const Claim claim = claim_;
-    while (x > 0 && match(row[x - 1])) {
-      --x;
-      row[x] = claim(row[x]);
-    }
+  int claimLeftwards(Pixel* row, int y, int x) const {
+    const Rule rule = rule_;
+    while (x > 0 && rule.matches(row, y, x - 1)) rule.claim(row, y, --x);
     return x;
   }
 
   // Marks the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
   // they never straddle a cache line, so a narrow run never touches more lines than its own.
-  int claimRightwards(Pixel* row, int x) const {
+  int claimRightwards(Pixel* row, int y, int x) const {
     // Locals: stores to the pixels could otherwise alias the members, to be read again each time.
     const int width = width_;
-    const Match match = match_;
-    const Claim claim = claim_;
+    const Rule rule = rule_;
     const int aligned = std::min(width, (x | (kBlock - 1)) + 1);
-    for (; x < aligned && match(row[x]); ++x) row[x] = claim(row[x]);
+    for (; x < aligned && rule.matches(row, y, x); ++x) rule.claim(row, y, x);
     if (x < aligned) return x;
-    while (x + kBlock <= width && allMatch(row + x)) {
-      for (int i = 0; i < kBlock; ++i) row[x + i] = claim(row[x + i]);
+    while (x + kBlock <= width && rule.allOf8(row, y, x)) {
+      rule.claim8(row, y, x);
       x += kBlock;
     }
-    for (; x < width && match(row[x]); ++x) row[x] = claim(row[x]);
+    for (; x < width && rule.matches(row, y, x); ++x) rule.claim(row, y, x);
     return x;
   }
-
-  bool allMatch(const Pixel* p) const { return allLanes(match_(load4(p)) & match_(load4(p + 4))); }
-  bool anyMatch(const Pixel* p) const { return anyLane(match_(load4(p)) | match_(load4(p + 4))); }
 
   PixelBuffer& pixels_;
   const int width_;
   const int height_;
-  const Match match_;
-  const Claim claim_;
+  const Rule rule_;
   std::vector<PixelRect>& blocks_;
   std::vector<FloodRegion::PendingRun>& pending_;
 };
@@ -242,18 +287,41 @@ const std::vector<PixelRect>& FloodRegion::find(PixelBuffer& pixels, int x, int 
   if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
   const Pixel target = pixelFromColour(colour);
   if (mode == FloodMode::Surface) {
-    Scanner(pixels, SameColour{target}, ClearAlpha{}, blocks_, pending_).run(x, y);
+    Scanner(pixels, InPlace<SameColour, ClearAlpha>{{target}, {}}, blocks_, pending_).run(x, y);
   } else {
-    Scanner(pixels, NotBorder{target}, ClearAlpha{}, blocks_, pending_).run(x, y);
+    Scanner(pixels, InPlace<NotBorder, ClearAlpha>{{target}, {}}, blocks_, pending_).run(x, y);
   }
   return blocks_;
 }
 
-const std::vector<PixelRect>& FloodRegion::paintSurface(PixelBuffer& pixels, int x, int y, Colour colour, Pixel paint) {
+const std::vector<PixelRect>& FloodRegion::paint(PixelBuffer& pixels, int x, int y, Colour colour, FloodMode mode,
+                                                 Pixel paint) {
   blocks_.clear();
   pending_.clear();
   if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
-  Scanner(pixels, SameColour{pixelFromColour(colour)}, PaintOver{paint}, blocks_, pending_).run(x, y);
+  const Pixel target = pixelFromColour(colour);
+  if (mode == FloodMode::Surface) {
+    Scanner(pixels, InPlace<SameColour, PaintOver>{{target}, {paint}}, blocks_, pending_).run(x, y);
+    return blocks_;
+  }
+  // A spare byte a row, for the claimed bits of eight pixels read from any column.
+  const std::size_t bytesPerRow = std::size_t(pixels.width() + 7) / 8 + 1;
+  const std::size_t bytes = bytesPerRow * std::size_t(pixels.height());
+  if (claimedBits_.size() != bytes || claimedBitsRow_ != bytesPerRow) {
+    claimedBits_.assign(bytes, 0);
+    claimedBitsRow_ = bytesPerRow;
+  }
+  Scanner(pixels, PaintedBorderFill{{target}, paint, claimedBits_.data(), bytesPerRow}, blocks_, pending_).run(x, y);
+  // Cleared where set, so that a small fill of a large picture costs its region and not the
+  // picture: every pixel claimed lies in a block.
+  for (const PixelRect& block : blocks_) {
+    const std::size_t first = std::size_t(block.left >> 3);
+    const std::size_t last = std::size_t((block.right - 1) >> 3);
+    for (int row = block.top; row < block.bottom; ++row) {
+      std::uint8_t* at = claimedBits_.data() + std::size_t(row) * bytesPerRow;
+      std::fill(at + first, at + last + 1, std::uint8_t{0});
+    }
+  }
   return blocks_;
 }
 

@@ -14,10 +14,10 @@ PixelRect DrawingSurface::floodFill(double x, double y, Colour colour, FloodMode
   const Pixel target = pixelFromColour(colour);
   const bool startsOnColour = s.pixels->row(at.y)[at.x] == target;
   if (startsOnColour != (mode == FloodMode::Surface)) return {};
-  if (mode == FloodMode::Surface && s.drawMode == DrawMode::Copy && !ink.hatch && ink.colour != target) {
+  if (s.drawMode == DrawMode::Copy && !ink.hatch && (mode == FloodMode::Border || ink.colour != target)) {
     // One pass: the region is painted as it is found.
     PixelRect touched;
-    for (const PixelRect& block : s.flood.paintSurface(ownPixels(s.pixels), at.x, at.y, colour, ink.colour)) {
+    for (const PixelRect& block : s.flood.paint(ownPixels(s.pixels), at.x, at.y, colour, mode, ink.colour)) {
       touched = touched.united(block);
     }
     return s.record(touched);
