@@ -28,7 +28,7 @@ Pixels4 load4(const Pixel* p) {
 
 // The scan mostly moves a row at a time, and every row is a new cache line: it asks for the row
 // this many ahead in the same direction early.
-constexpr int kRowsAhead = 8;
+constexpr int kRowsAhead = 16;
 
 bool allLanes(Lanes4 lanes) {
   const auto halves = Halves(lanes);
@@ -68,6 +68,7 @@ struct InPlace {
   bool anyOf8(const Pixel* row, int, int x) const { return anyLane(match(load4(row + x)) | match(load4(row + x + 4))); }
   bool allOf8(const Pixel* row, int, int x) const { return allLanes(match(load4(row + x)) & match(load4(row + x + 4))); }
   void claim(Pixel* row, int, int x) const { row[x] = claimed(row[x]); }
+  void prefetch(int, int) const {}
   void claim8(Pixel* row, int, int x) const {
     for (int i = 0; i < kBlock; ++i) row[x + i] = claimed(row[x + i]);
   }
@@ -102,16 +103,22 @@ struct PaintedBorderFill {
   bool matches(const Pixel* row, int y, int x) const {
     return match(row[x]) && !(bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] >> (x & 7) & 1u);
   }
+  // The bits are read only where a pixel matches: walls and other colours cost no more than
+  // in a fill that marks.
   bool anyOf8(const Pixel* row, int y, int x) const {
+    const Lanes4 low = match(load4(row + x));
+    const Lanes4 high = match(load4(row + x + 4));
+    if (!anyLane(low | high)) return false;
     const unsigned claimed = bits8(y, x);
-    return anyLane((match(load4(row + x)) & ~claimedLanes(claimed & 15u)) |
-                   (match(load4(row + x + 4)) & ~claimedLanes(claimed >> 4)));
+    return anyLane((low & ~claimedLanes(claimed & 15u)) | (high & ~claimedLanes(claimed >> 4)));
   }
   // x is a multiple of 8 here: the eight bits are one byte, read as it was written, whole.
   bool allOf8(const Pixel* row, int y, int x) const {
     return bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] == 0 &&
            allLanes(match(load4(row + x)) & match(load4(row + x + 4)));
   }
+  // A narrow run down the rows meets a new line of bits a row, as it does of pixels.
+  void prefetch(int y, int x) const { __builtin_prefetch(bits + std::size_t(y) * bytesPerRow + std::size_t(x >> 3), 1); }
   void claim(Pixel* row, int y, int x) const {
     bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] |= std::uint8_t(1u << (x & 7));
     row[x] = colour;
@@ -187,6 +194,7 @@ class Scanner {
       const int ahead = next + kRowsAhead * run.direction;
       if (sameBand && ahead < height_ && (ahead & bandStartMask) == (y & bandStartMask)) {
         __builtin_prefetch(row + (kRowsAhead + 1) * step + run.left, 1);
+        rule_.prefetch(ahead, run.left);
       } else {
         prefetchAhead(next, run.direction, run.left);
       }
@@ -234,7 +242,10 @@ class Scanner {
 
   void prefetchAhead(int y, int direction, int x) const {
     const int ahead = y + kRowsAhead * direction;
-    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
+    if (ahead >= 0 && ahead < height_) {
+      __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
+      rule_.prefetch(ahead, x);
+    }
   }
 
   bool holdsExactly(const Pixel* row, int y, int left, int right) const {
@@ -319,7 +330,12 @@ const std::vector<PixelRect>& FloodRegion::paint(PixelBuffer& pixels, int x, int
     const std::size_t last = std::size_t((block.right - 1) >> 3);
     for (int row = block.top; row < block.bottom; ++row) {
       std::uint8_t* at = claimedBits_.data() + std::size_t(row) * bytesPerRow;
-      std::fill(at + first, at + last + 1, std::uint8_t{0});
+      // Mostly a corridor's byte: a call to memset would cost more than the store.
+      if (first == last) {
+        at[first] = 0;
+      } else {
+        std::fill(at + first, at + last + 1, std::uint8_t{0});
+      }
     }
   }
   return blocks_;
