@@ -16,7 +16,8 @@ namespace {
 
 using RowMaker = std::function<void(int y, std::uint8_t* rgb)>;
 
-// Broad gradients and slow waves (sky, skin, walls) under a few levels of sensor grain, from a
+// Broad gradients and slow waves (sky, skin, walls) under heavy sensor grain (the files come out
+// near a camera's: about 11 MB of JPEG and 55 MB of PNG at 6000 x 4000), from a
 // fixed seed so that every run measures the same file.
 RowMaker photoRows(int width, int height) {
   auto across = std::make_shared<std::vector<float>>(std::size_t(width));
@@ -30,7 +31,7 @@ RowMaker photoRows(int width, int height) {
       s ^= s << 13;
       s ^= s >> 17;
       s ^= s << 5;
-      const float noise = float(int(s & 15) - 8);
+      const float noise = float(int(s & 63) - 32);
       const float base = (*across)[std::size_t(x)] + down;
       const float channels[3] = {60.0f + shade + base, 110.0f + base * 0.8f - shade * 0.3f, 200.0f - shade * 0.7f - base * 0.5f};
       for (int c = 0; c < 3; ++c) {
