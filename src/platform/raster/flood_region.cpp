@@ -257,14 +257,14 @@ class Scanner {
     return true;
   }
 
-  // Marks the matching pixels left of x; returns where they begin.
+  // Claims the matching pixels left of x; returns where they begin.
   int claimLeftwards(Pixel* row, int y, int x) const {
     const Rule rule = rule_;
     while (x > 0 && rule.matches(row, y, x - 1)) rule.claim(row, y, --x);
     return x;
   }
 
-  // Marks the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
+  // Claims the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
   // they never straddle a cache line, so a narrow run never touches more lines than its own.
   int claimRightwards(Pixel* row, int y, int x) const {
     // Locals: stores to the pixels could otherwise alias the members, to be read again each time.
