@@ -1,7 +1,13 @@
 // Drives the main window through opening a 4000 x 3000 BMP file, zoom X6, a tool click with a
 // stroke, and zoom back to X1, and reports the process's resident size (VmHWM, VmRSS) after
-// each step and the time each step took. Not a benchmark: run it on its own, the figures are
-// read by eye.
+// each step and the time each step took. Then opens, each in a fresh process of its own, a
+// 6000 x 4000 photo-like JPEG (quality 90) and PNG and a 24000 x 18000 PNG of one colour, and
+// sets each peak beside what it may be: the blank start plus 1.3 times the picture. Not a
+// benchmark: run it on its own, the figures are read by eye.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +28,7 @@
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
+#include "support/photo_files.h"
 
 namespace velmora {
 namespace {
@@ -71,7 +79,7 @@ void timed(const char* name, Step&& step) {
   report(name, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-void run() {
+void walkThroughBmp() {
   QTemporaryDir folder;
   const std::string path = folder.filePath(QStringLiteral("probe.bmp")).toStdString();
   writeWhiteBmp(path, 4000, 3000);
@@ -111,12 +119,82 @@ void run() {
   timed("3 s later", [] { std::this_thread::sleep_for(std::chrono::seconds(3)); });
 }
 
+// Opens the file in a main window of a process that has done nothing else.
+void openOnly(const std::string& path, int width, int height) {
+  EditorState state;
+  QtServices services;
+  Form1 form(state, services.services());
+  services.attach(&form, form.canvas());
+  QImage viewport(kViewportWidth, kViewportHeight, QImage::Format_RGB32);
+  const double blank = statusMegabytes("VmHWM");
+  report("blank start", 0);
+  const std::string step = "open " + path.substr(path.rfind('/') + 1);
+  timed(step.c_str(), [&] {
+    openPictureFile(form.context(), QString::fromStdString(path));
+    form.refresh();
+    form.canvas()->render(&viewport);
+  });
+  const double picture = double(width) * height * 4 / (1024.0 * 1024.0);
+  const double peak = statusMegabytes("VmHWM");
+  std::printf("%-34s picture %.0f MB, peak beyond the blank start %.0f MB = %.2fx the picture (at most %.0f MB: %s)\n\n",
+              "", picture, peak - blank, (peak - blank) / picture, blank + 1.3 * picture,
+              peak <= blank + 1.3 * picture ? "within" : "OVER");
+  std::fflush(stdout);
+}
+
+struct Opening {
+  const char* file;
+  int width;
+  int height;
+  bool (*write)(const std::string& path, int width, int height);
+};
+
+const Opening kOpenings[] = {
+    {"photo.jpg", 6000, 4000, [](const std::string& path, int w, int h) { return bench::writePhotoJpeg(path, w, h, 90); }},
+    {"photo.png", 6000, 4000, bench::writePhotoPng},
+    {"one_colour.png", 24000, 18000, bench::writePlainPng},
+};
+
+// Runs this program again as `program open <file> <width> <height>` and waits for it.
+void openInChild(const char* program, const std::string& path, const Opening& opening) {
+  const std::string width = std::to_string(opening.width);
+  const std::string height = std::to_string(opening.height);
+  char* arguments[] = {const_cast<char*>(program), const_cast<char*>("open"), const_cast<char*>(path.c_str()),
+                       const_cast<char*>(width.c_str()), const_cast<char*>(height.c_str()), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0) return;
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+int probeAll(const char* program) {
+  QTemporaryDir folder;
+  for (const Opening& opening : kOpenings) {
+    const std::string path = folder.filePath(QString::fromLatin1(opening.file)).toStdString();
+    if (!opening.write(path, opening.width, opening.height)) {
+      std::printf("%s could not be made\n", opening.file);
+      continue;
+    }
+    openInChild(program, path, opening);
+    std::remove(path.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  velmora::run();
-  return 0;
+  if (argc == 5 && std::string(argv[1]) == "open") {
+    QApplication application(argc, argv);
+    velmora::openOnly(argv[2], std::stoi(argv[3]), std::stoi(argv[4]));
+    return 0;
+  }
+  {
+    QApplication application(argc, argv);
+    velmora::walkThroughBmp();
+    std::printf("\n");
+  }
+  return velmora::probeAll(argv[0]);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <vector>
 
 #include <png.h>
 
@@ -10,6 +11,7 @@
 #include "platform/pictures/picture_load_reasons.h"
 #include "platform/pictures/picture_stream.h"
 #include "platform/pictures/png_chunks.h"
+#include "platform/pictures/vector_clones.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +39,9 @@ struct PngRun {
   int bitDepth;
   int colourType;
   int passes;
+  // Rows come as the file stores them, 8-bit RGB, and are turned into our pixels here: the
+  // library's own reordering and filling go over each pixel twice, a byte at a time.
+  bool plainRgb;
 };
 
 // Follows the chunks as their bytes go by, stopping a chunk whose length is damage before the
@@ -121,6 +126,13 @@ bool setOutput(png_structp png, png_infop info, PngRun& run, PngAs as) {
     png_set_tRNS_to_alpha(png);
     alpha = true;
   }
+  run.plainRgb = run.colourType == PNG_COLOR_TYPE_RGB && run.bitDepth == 8 && !transparentColour &&
+                 png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+  if (run.plainRgb) {
+    run.passes = 1;
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == std::size_t(run.width) * 3;
+  }
   if (run.bitDepth == 16) png_set_scale_16(png);
   if (grey) png_set_gray_to_rgb(png);
   if (as == PngAs::Bitmap && alpha) {
@@ -135,8 +147,28 @@ bool setOutput(png_structp png, png_infop info, PngRun& run, PngAs as) {
   return png_get_rowbytes(png, info) == std::size_t(run.width) * sizeof(Pixel);
 }
 
-bool readRows(png_structp png, PngRun& run, PixelBuffer* pixels) {
-  if (setjmp(png_jmpbuf(png))) return run.fault == StreamFault::RowsComplete;
+// Plain byte moves, which the compiler turns into shuffles; see VELMORA_VECTOR_CLONES.
+VELMORA_VECTOR_CLONES void decodeRgb24(const std::uint8_t* __restrict rgb, int count, Pixel* __restrict out) {
+  for (int x = 0; x < count; ++x) {
+    out[x] = kOpaque | Pixel(rgb[3 * x]) << 16 | Pixel(rgb[3 * x + 1]) << 8 | Pixel(rgb[3 * x + 2]);
+  }
+}
+
+// `scratch` holds a stored row of a plain RGB picture.
+bool readRows(png_structp png, PngRun& run, PixelBuffer* pixels, std::uint8_t* scratch) {
+  if (setjmp(png_jmpbuf(png))) {
+    if (run.fault != StreamFault::RowsComplete) return false;
+    // The decoding was stopped on the way out of the call that gave the last row.
+    if (run.plainRgb) decodeRgb24(scratch, int(run.width), pixels->writableRow(int(run.height) - 1));
+    return true;
+  }
+  if (run.plainRgb) {
+    for (png_uint_32 y = 0; y < run.height; ++y) {
+      png_read_row(png, scratch, nullptr);
+      decodeRgb24(scratch, int(run.width), pixels->writableRow(int(y)));
+    }
+    return true;
+  }
   for (int pass = 0; pass < run.passes; ++pass) {
     for (png_uint_32 y = 0; y < run.height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(pixels->writableRow(int(y))), nullptr);
   }
@@ -223,7 +255,8 @@ PictureLoad readPng(PictureStream& stream, PngAs as) {
 
   // Every pixel is written, by one pass or another, before the picture is handed out.
   auto pixels = PixelBuffer::create(int(run.width), int(run.height));
-  if (!readRows(read.png(), run, pixels.get())) return {{}, whyItStopped(run, stream)};
+  std::vector<std::uint8_t> scratch(run.plainRgb ? std::size_t(run.width) * 3 : 0);
+  if (!readRows(read.png(), run, pixels.get(), scratch.data())) return {{}, whyItStopped(run, stream)};
   if (as == PngAs::Icon) {
     keepHalfOpaque(*pixels);
     return {Picture::icon(std::move(pixels)), {}};

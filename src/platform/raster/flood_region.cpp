@@ -28,7 +28,7 @@ Pixels4 load4(const Pixel* p) {
 
 // The scan mostly moves a row at a time, and every row is a new cache line: it asks for the row
 // this many ahead in the same direction early.
-constexpr int kRowsAhead = 8;
+constexpr int kRowsAhead = 16;
 
 bool allLanes(Lanes4 lanes) {
   const auto halves = Halves(lanes);
@@ -56,19 +56,91 @@ struct NotBorder {
   Lanes4 operator()(Pixels4 p) const { return ((p ^ border) - 1u) >> 24 == 0; }
 };
 
-template <class Match>
+// What the scan takes for the region, and what it does to a pixel it claims, tested at (x, y) of
+// the given row. Marking: the region's pixels lose their alpha, which the tests then fail on,
+// and the painter restores it. Painting: they take the fill's colour at once, which the test
+// never takes again. allOf8 and claim8 are given x a multiple of 8.
+template <class Match, class Claim>
+struct InPlace {
+  Match match;
+  Claim claimed;
+  bool matches(const Pixel* row, int, int x) const { return match(row[x]); }
+  bool anyOf8(const Pixel* row, int, int x) const { return anyLane(match(load4(row + x)) | match(load4(row + x + 4))); }
+  bool allOf8(const Pixel* row, int, int x) const { return allLanes(match(load4(row + x)) & match(load4(row + x + 4))); }
+  void claim(Pixel* row, int, int x) const { row[x] = claimed(row[x]); }
+  void prefetch(int, int) const {}
+  void claim8(Pixel* row, int, int x) const {
+    for (int i = 0; i < kBlock; ++i) row[x + i] = claimed(row[x + i]);
+  }
+};
+
+struct ClearAlpha {
+  Pixel operator()(Pixel p) const { return p & kRgbBits; }
+};
+
+struct PaintOver {
+  Pixel colour;
+  Pixel operator()(Pixel) const { return colour; }
+};
+
+// A Border fill painted as it is found: its colour is no border, so the pixels claimed are
+// told apart by a bit each instead.
+struct PaintedBorderFill {
+  NotBorder match;
+  Pixel colour;
+  std::uint8_t* bits;  // FloodRegion::claimedBits_, bytesPerRow to a row
+  std::size_t bytesPerRow;
+
+  // The claimed bits of pixels x to x + 7; rows have a byte to spare at their end for this.
+  unsigned bits8(int y, int x) const {
+    const std::uint8_t* at = bits + std::size_t(y) * bytesPerRow + std::size_t(x >> 3);
+    return ((unsigned(at[0]) | unsigned(at[1]) << 8) >> (x & 7)) & 0xFFu;
+  }
+  static Lanes4 claimedLanes(unsigned bits4) {
+    const Lanes4 lane = {1, 2, 4, 8};
+    return ((Lanes4{} + std::int32_t(bits4)) & lane) != 0;
+  }
+  bool matches(const Pixel* row, int y, int x) const {
+    return match(row[x]) && !(bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] >> (x & 7) & 1u);
+  }
+  // The bits are read only where a pixel matches: walls and other colours cost no more than
+  // in a fill that marks.
+  bool anyOf8(const Pixel* row, int y, int x) const {
+    const Lanes4 low = match(load4(row + x));
+    const Lanes4 high = match(load4(row + x + 4));
+    if (!anyLane(low | high)) return false;
+    const unsigned claimed = bits8(y, x);
+    return anyLane((low & ~claimedLanes(claimed & 15u)) | (high & ~claimedLanes(claimed >> 4)));
+  }
+  // x is a multiple of 8 here: the eight bits are one byte, read as it was written, whole.
+  bool allOf8(const Pixel* row, int y, int x) const {
+    return bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] == 0 &&
+           allLanes(match(load4(row + x)) & match(load4(row + x + 4)));
+  }
+  // A narrow run down the rows meets a new line of bits a row, as it does of pixels.
+  void prefetch(int y, int x) const { __builtin_prefetch(bits + std::size_t(y) * bytesPerRow + std::size_t(x >> 3), 1); }
+  void claim(Pixel* row, int y, int x) const {
+    bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] |= std::uint8_t(1u << (x & 7));
+    row[x] = colour;
+  }
+  void claim8(Pixel* row, int y, int x) const {
+    bits[std::size_t(y) * bytesPerRow + std::size_t(x >> 3)] = 0xFF;
+    for (int i = 0; i < kBlock; ++i) row[x + i] = colour;
+  }
+};
+
+template <class Rule>
 class Scanner {
  public:
-  Scanner(PixelBuffer& pixels, Match match, std::vector<PixelRect>& blocks,
-          std::vector<FloodRegion::PendingRun>& pending)
-      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), match_(match),
-        blocks_(blocks), pending_(pending) {}
+  Scanner(PixelBuffer& pixels, Rule rule, std::vector<PixelRect>& blocks, std::vector<FloodRegion::PendingRun>& pending)
+      : pixels_(pixels), width_(pixels.width()), height_(pixels.height()), rule_(rule), blocks_(blocks),
+        pending_(pending) {}
 
   void run(int x, int y) {
-    if (!match_(pixels_.row(y)[x])) return;
+    if (!rule_.matches(pixels_.row(y), y, x)) return;
     Pixel* row = pixels_.writableRow(y);
-    const int left = claimLeftwards(row, x);
-    const int right = claimRightwards(row, x);
+    const int left = claimLeftwards(row, y, x);
+    const int right = claimRightwards(row, y, x);
     // The first run has no parent: both neighbouring rows are searched in full.
     pending_.push_back({y, left, right, 1, left, left});
     while (!pending_.empty()) {
@@ -122,12 +194,14 @@ class Scanner {
       const int ahead = next + kRowsAhead * run.direction;
       if (sameBand && ahead < height_ && (ahead & bandStartMask) == (y & bandStartMask)) {
         __builtin_prefetch(row + (kRowsAhead + 1) * step + run.left, 1);
+        rule_.prefetch(ahead, run.left);
       } else {
         prefetchAhead(next, run.direction, run.left);
       }
-      if (!holdsExactly(sameBand ? row + step : pixels_.row(next), run.left, run.right)) return y;
+      if (!holdsExactly(sameBand ? row + step : pixels_.row(next), next, run.left, run.right)) return y;
       row = sameBand ? row + step : pixels_.writableRow(next);
-      for (int x = run.left; x < run.right; ++x) row[x] &= kRgbBits;
+      const Rule rule = rule_;
+      for (int x = run.left; x < run.right; ++x) rule.claim(row, next, x);
       y = next;
     }
   }
@@ -141,19 +215,19 @@ class Scanner {
     Pixel* row = nullptr;  // taken for writing at the first run found, which may copy its band
     bool found = false;
     for (int x = from; x < to;) {
-      if (x + kBlock <= to && !anyMatch(in + x)) {
+      if (x + kBlock <= to && !rule_.anyOf8(in, y, x)) {
         x += kBlock;
         continue;
       }
-      if (!match_(in[x])) {
+      if (!rule_.matches(in, y, x)) {
         ++x;
         continue;
       }
       if (!row) in = row = pixels_.writableRow(y);
       // Only a run at the start of the range can reach further left: inside it, the pixel left
       // of x has just been tested.
-      const int left = x == from ? claimLeftwards(row, x) : x;
-      const int right = claimRightwards(row, x);
+      const int left = x == from ? claimLeftwards(row, y, x) : x;
+      const int right = claimRightwards(row, y, x);
       const FloodRegion::PendingRun run{y, left, right, y - parent.y, parent.left, parent.right};
       if (first && !found) {
         *first = run;
@@ -168,49 +242,49 @@ class Scanner {
 
   void prefetchAhead(int y, int direction, int x) const {
     const int ahead = y + kRowsAhead * direction;
-    if (ahead >= 0 && ahead < height_) __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
+    if (ahead >= 0 && ahead < height_) {
+      __builtin_prefetch(pixels_.prefetchAddress(x, ahead), 1);
+      rule_.prefetch(ahead, x);
+    }
   }
 
-  bool holdsExactly(const Pixel* row, int left, int right) const {
-    const Match match = match_;
-    if ((left > 0 && match(row[left - 1])) || (right < width_ && match(row[right]))) return false;
+  bool holdsExactly(const Pixel* row, int y, int left, int right) const {
+    const Rule rule = rule_;
+    if ((left > 0 && rule.matches(row, y, left - 1)) || (right < width_ && rule.matches(row, y, right))) return false;
     for (int x = left; x < right; ++x) {
-      if (!match(row[x])) return false;
+      if (!rule.matches(row, y, x)) return false;
     }
     return true;
   }
 
-  // Marks the matching pixels left of x; returns where they begin.
-  int claimLeftwards(Pixel* row, int x) const {
-    const Match match = match_;
-    while (x > 0 && match(row[x - 1])) row[--x] &= kRgbBits;
+  // Claims the matching pixels left of x; returns where they begin.
+  int claimLeftwards(Pixel* row, int y, int x) const {
+    const Rule rule = rule_;
+    while (x > 0 && rule.matches(row, y, x - 1)) rule.claim(row, y, --x);
     return x;
   }
 
-  // Marks the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
+  // Claims the matching pixels from x on; returns where they end. Whole aligned blocks go at once;
   // they never straddle a cache line, so a narrow run never touches more lines than its own.
-  int claimRightwards(Pixel* row, int x) const {
+  int claimRightwards(Pixel* row, int y, int x) const {
     // Locals: stores to the pixels could otherwise alias the members, to be read again each time.
     const int width = width_;
-    const Match match = match_;
+    const Rule rule = rule_;
     const int aligned = std::min(width, (x | (kBlock - 1)) + 1);
-    while (x < aligned && match(row[x])) row[x++] &= kRgbBits;
+    for (; x < aligned && rule.matches(row, y, x); ++x) rule.claim(row, y, x);
     if (x < aligned) return x;
-    while (x + kBlock <= width && allMatch(row + x)) {
-      for (int i = 0; i < kBlock; ++i) row[x + i] &= kRgbBits;
+    while (x + kBlock <= width && rule.allOf8(row, y, x)) {
+      rule.claim8(row, y, x);
       x += kBlock;
     }
-    while (x < width && match(row[x])) row[x++] &= kRgbBits;
+    for (; x < width && rule.matches(row, y, x); ++x) rule.claim(row, y, x);
     return x;
   }
-
-  bool allMatch(const Pixel* p) const { return allLanes(match_(load4(p)) & match_(load4(p + 4))); }
-  bool anyMatch(const Pixel* p) const { return anyLane(match_(load4(p)) | match_(load4(p + 4))); }
 
   PixelBuffer& pixels_;
   const int width_;
   const int height_;
-  const Match match_;
+  const Rule rule_;
   std::vector<PixelRect>& blocks_;
   std::vector<FloodRegion::PendingRun>& pending_;
 };
@@ -224,9 +298,45 @@ const std::vector<PixelRect>& FloodRegion::find(PixelBuffer& pixels, int x, int 
   if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
   const Pixel target = pixelFromColour(colour);
   if (mode == FloodMode::Surface) {
-    Scanner(pixels, SameColour{target}, blocks_, pending_).run(x, y);
+    Scanner(pixels, InPlace<SameColour, ClearAlpha>{{target}, {}}, blocks_, pending_).run(x, y);
   } else {
-    Scanner(pixels, NotBorder{target}, blocks_, pending_).run(x, y);
+    Scanner(pixels, InPlace<NotBorder, ClearAlpha>{{target}, {}}, blocks_, pending_).run(x, y);
+  }
+  return blocks_;
+}
+
+const std::vector<PixelRect>& FloodRegion::paint(PixelBuffer& pixels, int x, int y, Colour colour, FloodMode mode,
+                                                 Pixel paint) {
+  blocks_.clear();
+  pending_.clear();
+  if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return blocks_;
+  const Pixel target = pixelFromColour(colour);
+  if (mode == FloodMode::Surface) {
+    Scanner(pixels, InPlace<SameColour, PaintOver>{{target}, {paint}}, blocks_, pending_).run(x, y);
+    return blocks_;
+  }
+  // A spare byte a row, for the claimed bits of eight pixels read from any column.
+  const std::size_t bytesPerRow = std::size_t(pixels.width() + 7) / 8 + 1;
+  const std::size_t bytes = bytesPerRow * std::size_t(pixels.height());
+  if (claimedBits_.size() != bytes || claimedBitsRow_ != bytesPerRow) {
+    claimedBits_.assign(bytes, 0);
+    claimedBitsRow_ = bytesPerRow;
+  }
+  Scanner(pixels, PaintedBorderFill{{target}, paint, claimedBits_.data(), bytesPerRow}, blocks_, pending_).run(x, y);
+  // Cleared where set, so that a small fill of a large picture costs its region and not the
+  // picture: every pixel claimed lies in a block.
+  for (const PixelRect& block : blocks_) {
+    const std::size_t first = std::size_t(block.left >> 3);
+    const std::size_t last = std::size_t((block.right - 1) >> 3);
+    for (int row = block.top; row < block.bottom; ++row) {
+      std::uint8_t* at = claimedBits_.data() + std::size_t(row) * bytesPerRow;
+      // Mostly a corridor's byte: a call to memset would cost more than the store.
+      if (first == last) {
+        at[first] = 0;
+      } else {
+        std::fill(at + first, at + last + 1, std::uint8_t{0});
+      }
+    }
   }
   return blocks_;
 }
