@@ -29,7 +29,10 @@ done
 
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer == "Velmora developers <velmora@users.noreply.github.com>" ]] || fail "the maintainer is \"$maintainer\""
-dpkg-deb -I "$deb" | grep -q "^ Maintainer: $maintainer\$" || fail "dpkg-deb -I does not show the maintainer"
+# Read whole before grep: grep -q stops at its match, and under pipefail the writer's broken pipe
+# would count as a failure.
+info=$(dpkg-deb -I "$deb")
+grep -q "^ Maintainer: $maintainer\$" <<<"$info" || fail "dpkg-deb -I does not show the maintainer"
 
 dpkg-deb -x "$deb" "$out/root"
 copyright=$out/root/usr/share/doc/velmora/copyright
@@ -39,7 +42,8 @@ if [[ -f $copyright ]]; then
     grep -Eqx -- "$field" "$copyright" || fail "the copyright file has no line \"$field\""
   done
 fi
-if readelf -S "$out/root/usr/bin/velmora" | grep -qE '\.(symtab|debug_info)\b'; then fail "the packaged program is not stripped"; fi
+sections=$(readelf -S "$out/root/usr/bin/velmora")
+if grep -qE '\.(symtab|debug_info)\b' <<<"$sections"; then fail "the packaged program is not stripped"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do

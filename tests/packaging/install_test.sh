@@ -22,8 +22,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 [[ -x "$root/bin/velmora" ]] || fail "no program at bin/velmora"
-# A stripped program keeps no symbol table and no debugging information.
-if [[ -x "$root/bin/velmora" ]] && readelf -S "$root/bin/velmora" | grep -qE '\.(symtab|debug_info)\b'; then
+# A stripped program keeps no symbol table and no debugging information. (Read whole before grep:
+# under pipefail, grep -q stopping at its match would break readelf's pipe and hide the match.)
+if [[ -x "$root/bin/velmora" ]] && grep -qE '\.(symtab|debug_info)\b' <<<"$(readelf -S "$root/bin/velmora")"; then
   fail "bin/velmora is not stripped"
 fi
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
