@@ -8,6 +8,7 @@
 #include "platform/pictures/bmp_encoder.h"
 #include "platform/pictures/declared_picture_size.h"
 #include "platform/pictures/file_bytes.h"
+#include "platform/pictures/gif_canvas.h"
 #include "platform/pictures/ico_decoder.h"
 #include "platform/pictures/ico_encoder.h"
 #include "platform/pictures/jpeg_reader.h"
@@ -31,16 +32,17 @@ PictureLoad bitmapFrom(const QtPictureRead& read) {
 }
 
 // An LZW code of at most 12 bits stands for at most 4096 pixels, so a GIF holds a byte for every
-// 2731 pixels at the least. Qt makes the whole screen the GIF announces, whatever its frames
-// cover, so the screen is what the data must be able to cover.
+// 2731 pixels at the least. Qt makes the whole screen the GIF announces, or what its first frame
+// reaches where the screen says less, whatever the frames hold, so that is what the data must be
+// able to cover.
 constexpr std::uint64_t kGifPixelsPerByte = 4096;
 
 template <typename Read>
 PictureLoad readGif(std::span<const std::uint8_t> head, std::uint64_t fileSize, Read read) {
   if (QString problem = declaredSizeProblem(head); !problem.isEmpty()) return {{}, std::move(problem)};
-  const std::optional<DeclaredSize> screen = declaredPictureSize(head);
-  if (screen && !dataCanCover(screen->width, screen->height, fileSize, kGifPixelsPerByte)) {
-    return {{}, cutShortReason(fileSize, screen->width, screen->height)};
+  const std::optional<DeclaredSize> canvas = gifCanvasBound(head);
+  if (canvas && !dataCanCover(canvas->width, canvas->height, fileSize, kGifPixelsPerByte)) {
+    return {{}, cutShortReason(fileSize, canvas->width, canvas->height)};
   }
   return bitmapFrom(read());
 }

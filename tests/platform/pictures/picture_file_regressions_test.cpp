@@ -33,6 +33,9 @@ TEST(PictureFileRegressions, FilesThatOnceCostGigabytesAreRefusedWithTheirReason
       {"bmp-1-bit-24000x18000-holding-one-row.bmp", "it is cut short: 3000 bytes of picture data cannot cover"},
       // 34 bytes: a screen of 8000 x 8000 and a frame whose codes end at once.
       {"gif-8000x8000-screen-with-an-empty-frame.gif", "it is cut short: 34 bytes of picture data cannot cover 8000 x 8000"},
+      // A screen 11105 x 0 whose first frame reaches 33805 x 2560: Qt takes the frame's height.
+      {"gif-screen-of-height-0-and-a-frame-reaching-33805x2560.gif",
+       "it is cut short: 26 bytes of picture data cannot cover 33805 x 2560"},
       // A side of 0 is damage, not a size over the limit.
       {"png-of-0-x-0-with-a-chunk-past-the-end.png", "The file is damaged: one of its chunks runs past the end"},
       // A few hundred bytes cannot hold a bit for each of millions of 8 x 8 blocks.
