@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,25 +15,23 @@
 #include "mainwindow/canvas_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/tool_bar.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/raster/pixel_format.h"
 #include "support/canvas_pictures.h"
 #include "support/pixel_compare.h"
-#include "support/scripted_services.h"
+#include "support/desktop_clipboard_window.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kTimeoutMs = 10000;
 
-class ClipboardExchange : public ::testing::Test {
+class ClipboardExchange : public ::testing::Test, protected testing::DesktopClipboardWindow {
  protected:
   void SetUp() override {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a real X server";
     xclip_ = QStandardPaths::findExecutable(QStringLiteral("xclip"));
     if (xclip_.isEmpty()) GTEST_SKIP() << "needs xclip";
-    form.setProgramEnd([] {});
-    form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    startUp();
     form.show();
     testing::openOnCanvas(form.context(), testing::patternPicture(40, 30));
     form.refresh();
@@ -54,13 +51,6 @@ class ClipboardExchange : public ::testing::Test {
   QAction* action(const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
 
   QString xclip_;
-  QTemporaryDir dir;
-  testing::ScriptedServices scripted;
-  QtClipboard desktopClipboard;
-  Services services{scripted.dialog,  scripted.messageBox, scripted.inputBox, desktopClipboard,
-                    scripted.printer, scripted.pointers,   scripted.random};
-  EditorState state;
-  Form1 form{state, services};
 };
 
 TEST_F(ClipboardExchange, ASelectionCopiedHereIsReadByAnotherProgram) {

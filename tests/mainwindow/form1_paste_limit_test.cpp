@@ -5,15 +5,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include "mainwindow/form1.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/raster/pixel_buffer.h"
-#include "support/scripted_services.h"
+#include "support/desktop_clipboard_window.h"
 
 namespace velmora {
 namespace {
@@ -29,13 +27,12 @@ QByteArray pngHead(quint32 width, quint32 height) {
   return png;
 }
 
-class PasteLimit : public ::testing::Test {
+class PasteLimit : public ::testing::Test, protected testing::DesktopClipboardWindow {
  protected:
   void SetUp() override {
     QGuiApplication::clipboard()->setText(QStringLiteral("probe"));
     if (QGuiApplication::clipboard()->text() != QStringLiteral("probe")) GTEST_SKIP() << "no clipboard here";
-    form.setProgramEnd([] {});
-    form.startUp(QString(), {dir.filePath("velmora.ini"), dir.filePath("stamp.dat")});
+    startUp();
   }
   void offer(const QString& type, const QByteArray& data) {
     auto* offered = new QMimeData;
@@ -44,13 +41,6 @@ class PasteLimit : public ::testing::Test {
   }
   void paste() { form.findChild<QAction*>(QStringLiteral("mnupaste"))->trigger(); }
 
-  QTemporaryDir dir;
-  testing::ScriptedServices scripted;
-  QtClipboard desktopClipboard;
-  Services services{scripted.dialog,  scripted.messageBox, scripted.inputBox, desktopClipboard,
-                    scripted.printer, scripted.pointers,   scripted.random};
-  EditorState state;
-  Form1 form{state, services};
 };
 
 TEST_F(PasteLimit, APictureOverTheLimitIsRefusedWithTheReasonAndNothingWaits) {

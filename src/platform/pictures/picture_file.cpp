@@ -78,6 +78,12 @@ FileResult writtenOrWhyNot(const FileResult& result) {
   return FileResult::failure(QStringLiteral("The file could not be written (%1).").arg(result.error));
 }
 
+// An empty encoding is the encoder's refusal; `what` names the kind of file in the message.
+FileResult writeEncoded(const QByteArray& file, const char* what, const QString& path) {
+  if (file.isEmpty()) return FileResult::failure(QStringLiteral("The %1 could not be encoded.").arg(QLatin1String(what)));
+  return writtenOrWhyNot(writeFileAtomically(path, file));
+}
+
 PictureLoad withinLimit(PictureLoad load, const PictureLimit& limit) {
   const Picture& picture = load.picture;
   if (picture.isEmpty() || limit.fits(picture.width(), picture.height())) return load;
@@ -120,16 +126,12 @@ FileResult saveBitmapFile(const Picture& picture, const QString& path) {
 
 FileResult savePngFile(const Picture& picture, const QString& path) {
   if (picture.isEmpty()) return nothingToSave();
-  const QByteArray file = encodePng(*picture.pixels());
-  if (file.isEmpty()) return FileResult::failure(QStringLiteral("The PNG picture could not be encoded."));
-  return writtenOrWhyNot(writeFileAtomically(path, file));
+  return writeEncoded(encodePng(*picture.pixels()), "PNG picture", path);
 }
 
 FileResult savePictureFile(const Picture& picture, const QString& path) {
   if (!picture.isIcon()) return saveBitmapFile(picture, path);
-  const QByteArray file = encodeIco(picture);
-  if (file.isEmpty()) return FileResult::failure(QStringLiteral("The icon could not be encoded."));
-  return writtenOrWhyNot(writeFileAtomically(path, file));
+  return writeEncoded(encodeIco(picture), "icon", path);
 }
 
 }  // namespace velmora
